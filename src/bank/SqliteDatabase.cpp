@@ -1,0 +1,206 @@
+#include "bank/SqliteDatabase.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString describe(sqlite3 *db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+}
+
+ErrorCode codeFor(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return ErrorCode::NotABank;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+        return ErrorCode::BankWriteFailed;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return ErrorCode::BankLocked;
+    default:
+        return ErrorCode::QueryFailed;
+    }
+}
+
+} // namespace
+
+SqliteDatabase::SqliteDatabase(const QString &fileName, Mode mode) : m_fileName(fileName)
+{
+    if (mode != Mode::Create && !QFileInfo::exists(fileName))
+        throw AppError(ErrorCode::BankFileNotFound,
+                       QStringLiteral("Could not find file '%1'.").arg(fileName));
+    int flags = SQLITE_OPEN_FULLMUTEX;
+    switch (mode) {
+    case Mode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case Mode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case Mode::Create:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    }
+    const int rc = sqlite3_open_v2(fileName.toUtf8().constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = describe(m_db);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw AppError(codeFor(rc), QStringLiteral("Could not open '%1': %2").arg(fileName, why));
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 2000);
+    // Touch the schema so that a file that is no database fails here, naming the file.
+    char *err = nullptr;
+    const int check = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+    if (check != SQLITE_OK) {
+        const QString why = err ? QString::fromUtf8(err) : describe(m_db);
+        sqlite3_free(err);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        const ErrorCode code = codeFor(check);
+        throw AppError(code == ErrorCode::QueryFailed ? ErrorCode::NotABank : code,
+                       QStringLiteral("'%1' is not a question bank: %2").arg(fileName, why));
+    }
+}
+
+SqliteDatabase::~SqliteDatabase()
+{
+    sqlite3_close_v2(m_db);
+}
+
+void SqliteDatabase::exec(const QString &sql)
+{
+    char *err = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString why = err ? QString::fromUtf8(err) : describe(m_db);
+        sqlite3_free(err);
+        throw AppError(codeFor(rc), QStringLiteral("Statement failed on '%1': %2\nStatement: %3")
+                                        .arg(m_fileName, why, sql));
+    }
+}
+
+SqliteStatement SqliteDatabase::prepare(const QString &sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        throw AppError(codeFor(rc), QStringLiteral("Statement failed on '%1': %2\nStatement: %3")
+                                        .arg(m_fileName, describe(m_db), sql));
+    return SqliteStatement(*this, stmt, sql);
+}
+
+QString SqliteDatabase::lastError() const
+{
+    return describe(m_db);
+}
+
+SqliteStatement::SqliteStatement(SqliteDatabase &db, sqlite3_stmt *stmt, QString sql)
+    : m_db(&db), m_stmt(stmt), m_sql(std::move(sql))
+{
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
+    : m_db(other.m_db), m_stmt(other.m_stmt), m_sql(std::move(other.m_sql))
+{
+    other.m_stmt = nullptr;
+}
+
+void SqliteStatement::bind(int index, const QVariant &value)
+{
+    int rc = SQLITE_OK;
+    if (value.isNull() || !value.isValid()) {
+        rc = sqlite3_bind_null(m_stmt, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
+            break;
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, index, text.constData(), int(text.size()),
+                                   SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw AppError(ErrorCode::QueryFailed, QStringLiteral("Could not bind a value: %1\nStatement: %2")
+                                                   .arg(m_db->lastError(), m_sql));
+}
+
+bool SqliteStatement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw AppError(codeFor(rc), QStringLiteral("Statement failed on '%1': %2\nStatement: %3")
+                                    .arg(m_db->fileName(), m_db->lastError(), m_sql));
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int SqliteStatement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QVariant SqliteStatement::value(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, column));
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, column)),
+                                   sqlite3_column_bytes(m_stmt, column)));
+    default:
+        return QVariant(QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
+            sqlite3_column_bytes(m_stmt, column)));
+    }
+}
+
+QString SqliteStatement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+}
+
+QString SqliteStatement::originTable(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_table_name(m_stmt, column));
+}
+
+QString SqliteStatement::originColumn(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_origin_name(m_stmt, column));
+}
