@@ -1,0 +1,8 @@
+#include "editions/ProgramScreens.h"
+
+#include "shell/ShellScreens.h"
+
+void registerProgramScreens(ScreenManager &screens)
+{
+    registerShellScreens(screens);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenManager;
+
+// Registers every screen of the program, from every subsystem.
+void registerProgramScreens(ScreenManager &screens);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "bank/RandomSource.h"
+#include "editions/settings/EditionSettings.h"
+#include "shell/MessageBoxes.h"
+#include "shell/PrintTarget.h"
+#include "shell/ScreenManager.h"
+#include "shell/SharedState.h"
+
+#include <functional>
+#include <memory>
+
+// Everything the screens share: the edition, the shared state, the screens and
+// the services tests replace (boxes, random source, printer, program end).
+class AppContext
+{
+public:
+    AppContext(EditionSettings edition, MessageBoxes &boxes);
+    ~AppContext();
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    const EditionSettings &edition() const { return m_edition; }
+    SharedState &state() { return m_state; }
+    ScreenManager &screens() { return *m_screens; }
+    MessageBoxes &boxes() { return m_boxes; }
+
+    // The question bank, by bare name in the working directory.
+    QString bankFile() const { return m_edition.bankFile; }
+
+    RandomSource &random() { return *m_random; }
+    void setRandomSource(std::unique_ptr<RandomSource> random) { m_random = std::move(random); }
+
+    PrintTarget &printer() { return *m_printer; }
+    void setPrintTarget(std::unique_ptr<PrintTarget> printer) { m_printer = std::move(printer); }
+
+    // Ends the program at once (the exit question's Yes).
+    void quit() const { m_quit(); }
+    void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
+
+private:
+    EditionSettings m_edition;
+    SharedState m_state;
+    MessageBoxes &m_boxes;
+    std::unique_ptr<ScreenManager> m_screens;
+    std::unique_ptr<RandomSource> m_random;
+    std::unique_ptr<PrintTarget> m_printer;
+    std::function<void()> m_quit;
+};

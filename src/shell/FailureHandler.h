@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class AppError;
+class MessageBoxes;
+
+// The program-wide handler for errors no routine handles: a box titled
+// "Tarnwick" with the error's number and description, then the program ends.
+class FailureHandler
+{
+public:
+    using Terminate = std::function<void(int exitCode)>;
+
+    FailureHandler(MessageBoxes &boxes, Terminate terminate);
+
+    void report(const AppError &error);
+    void report(int number, const QString &description);
+
+    // Runs work and reports anything it throws. True when it finished normally.
+    bool guard(const std::function<void()> &work);
+
+    // The text of the failure box.
+    static QString messageText(int number, const QString &description);
+
+private:
+    MessageBoxes &m_boxes;
+    Terminate m_terminate;
+    bool m_reporting = false;
+};

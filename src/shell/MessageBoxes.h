@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Every modal box of the program goes through this, so tests can answer them.
+class MessageBoxes
+{
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+
+    virtual ~MessageBoxes() = default;
+
+    // A message box; returns the button pressed.
+    virtual QMessageBox::StandardButton message(QWidget *parent, const QString &title,
+                                                const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                Icon icon) = 0;
+    // An input box; nullopt when cancelled or closed.
+    virtual std::optional<QString> input(QWidget *parent, const QString &prompt,
+                                         const QString &title, const QString &defaultText) = 0;
+    // A save-file dialog; empty when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &caption,
+                                 const QString &defaultPath, const QString &filter) = 0;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <QString>
+
+class AppContext;
+class QCloseEvent;
+
+// One screen of the program. The instance (this object and the variables of
+// subclasses) outlives its window: close destroys the window and its controls,
+// record views and timers but keeps the instance; discard drops the instance.
+class Screen : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind {
+        FullScreen,         // opens maximised
+        FixedDialog,        // fixed size, title bar with close button, no min/max
+        FixedDialogNoTitle, // fixed size, no title bar at all
+    };
+
+    Screen(AppContext &context, QString name, Kind kind);
+    ~Screen() override;
+
+    const QString &name() const { return m_name; }
+    Kind kind() const { return m_kind; }
+    QWidget *window() const { return m_window; }
+    bool isLoaded() const { return m_window != nullptr; }
+    bool isVisible() const;
+    AppContext &context() const { return m_context; }
+
+protected:
+    friend class ScreenManager;
+
+    // Runs once per instance, before the first load.
+    virtual void initialise() {}
+    // Creates the window with every control at its layout values.
+    virtual QWidget *createWindow() = 0;
+    // The load step, after the controls exist.
+    virtual void load() {}
+    // Bound record views open and present their first row (after load).
+    virtual void openRecordViews() {}
+    // The window's own close button was used. The default closes the screen.
+    virtual void closedByFrame();
+    // The window and its controls are gone; drop pointers into them.
+    virtual void unloaded() {}
+
+private:
+    void attachWindow(QWidget *window);
+    void destroyWindow();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    AppContext &m_context;
+    QString m_name;
+    Kind m_kind;
+    QPointer<QWidget> m_window;
+    bool m_initialised = false;
+};

@@ -1,0 +1,106 @@
+#include "shell/ScreenManager.h"
+
+#include "shell/Screen.h"
+#include "shell/Twips.h"
+
+#include <QWidget>
+
+ScreenManager::ScreenManager(AppContext &context) : m_context(context) {}
+
+ScreenManager::~ScreenManager()
+{
+    for (Screen *screen : std::as_const(m_instances))
+        delete screen;
+}
+
+void ScreenManager::registerScreen(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+bool ScreenManager::isRegistered(const QString &name) const
+{
+    return m_factories.contains(name);
+}
+
+Screen *ScreenManager::show(const QString &name)
+{
+    Screen *screen = m_instances.value(name);
+    if (!screen) {
+        const auto factory = m_factories.find(name);
+        Q_ASSERT_X(factory != m_factories.end(), "ScreenManager::show", qPrintable(name));
+        if (factory == m_factories.end())
+            return nullptr;
+        std::unique_ptr<Screen> created = (*factory)(m_context);
+        screen = created.release();
+        m_instances.insert(name, screen);
+    }
+    if (!screen->m_initialised) {
+        screen->m_initialised = true;
+        screen->initialise();
+    }
+    if (!screen->isLoaded()) {
+        QWidget *window = screen->createWindow();
+        screen->attachWindow(window);
+        Twips::applyWindowKind(window, screen->kind());
+        screen->load();
+        screen->openRecordViews();
+    }
+    // A step above may have closed or discarded the screen again.
+    if (m_instances.value(name) != screen || !screen->isLoaded())
+        return m_instances.value(name);
+    QWidget *window = screen->window();
+    if (screen->kind() == Screen::Kind::FullScreen)
+        window->showMaximized();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+    return screen;
+}
+
+void ScreenManager::hide(const QString &name)
+{
+    if (Screen *screen = m_instances.value(name); screen && screen->isLoaded())
+        screen->window()->hide();
+}
+
+void ScreenManager::close(const QString &name)
+{
+    if (Screen *screen = m_instances.value(name))
+        screen->destroyWindow();
+}
+
+void ScreenManager::discard(const QString &name)
+{
+    Screen *screen = m_instances.take(name);
+    if (!screen)
+        return;
+    screen->destroyWindow();
+    // The discarded screen may be running the handler that discards it.
+    screen->deleteLater();
+}
+
+void ScreenManager::discardAll()
+{
+    const auto names = m_instances.keys();
+    for (const QString &name : names)
+        discard(name);
+}
+
+Screen *ScreenManager::instance(const QString &name) const
+{
+    return m_instances.value(name);
+}
+
+bool ScreenManager::isLoaded(const QString &name) const
+{
+    const Screen *screen = m_instances.value(name);
+    return screen && screen->isLoaded();
+}
+
+bool ScreenManager::isVisible(const QString &name) const
+{
+    const Screen *screen = m_instances.value(name);
+    return screen && screen->isVisible();
+}

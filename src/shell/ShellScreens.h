@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenManager;
+
+// Registers the screens of the application shell.
+void registerShellScreens(ScreenManager &screens);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/Screen.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Layout values are given in twips (1/1440 inch); turned into pixels through
+// the screen's logical DPI so a layout keeps its proportions at any scale.
+namespace Twips {
+
+int toPixels(int twips);
+QRect rect(int left, int top, int width, int height);
+// Places a control at a layout rectangle given in twips.
+void place(QWidget *control, int left, int top, int width, int height);
+// Window flags and size policy of a screen kind.
+void applyWindowKind(QWidget *window, Screen::Kind kind);
+
+// A design font: the names of the layouts mapped to installed metric-compatible
+// families (Arial -> Liberation Sans and so on), size in points.
+QFont font(const QString &family, double points, bool bold = false);
+QString mapFamily(const QString &family);
+
+// A packed colour value &H00BBGGRR&.
+QColor packedColor(quint32 bgr);
+
+} // namespace Twips

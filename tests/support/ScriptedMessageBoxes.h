@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/MessageBoxes.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+// Answers the program's modal boxes from a script and records what was asked.
+class ScriptedMessageBoxes : public MessageBoxes
+{
+public:
+    struct Shown
+    {
+        QString kind; // "message", "input" or "save"
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        Icon icon = Icon::None;
+        QString defaultText;
+    };
+
+    // Queued answers; when a queue is empty a message answers with its first
+    // button, an input with its default text and a save dialog with "".
+    QQueue<QMessageBox::StandardButton> messageAnswers;
+    QQueue<std::optional<QString>> inputAnswers;
+    QQueue<QString> saveAnswers;
+    QList<Shown> shown;
+
+    QMessageBox::StandardButton message(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons, Icon icon) override;
+    std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
+                                 const QString &defaultText) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &defaultPath,
+                         const QString &filter) override;
+};
