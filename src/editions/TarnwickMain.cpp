@@ -10,7 +10,8 @@
 
 #include <cstdlib>
 
-int runTarnwick(int argc, char **argv, const EditionSettings &edition)
+int runTarnwick(int argc, char **argv, const EditionSettings &edition,
+                const std::function<void(QApplication &)> &afterShow)
 {
     TarnwickApplication app(argc, argv);
     app.setApplicationName(edition.programName);
@@ -30,6 +31,8 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition)
 
     if (!failures.guard([&] { context.screens().show(MainWindow::screenName); }))
         return EXIT_FAILURE;
+    if (afterShow)
+        afterShow(app);
     const int code = app.exec();
     app.setFailureHandler(nullptr);
     return code;

@@ -2,6 +2,12 @@
 
 #include "editions/settings/EditionSettings.h"
 
+#include <functional>
+
+class QApplication;
+
 // The whole program for one edition: shows the main window and runs until the
-// exit question is answered Yes.
-int runTarnwick(int argc, char **argv, const EditionSettings &edition);
+// exit question is answered Yes. afterShow runs once the main window is shown
+// (the start-up benchmark ends the run there).
+int runTarnwick(int argc, char **argv, const EditionSettings &edition,
+                const std::function<void(QApplication &)> &afterShow = {});
