@@ -30,10 +30,13 @@ QWidget *MainWindow::createWindow()
     auto *window = new QMainWindow;
     window->setWindowTitle(AppInfo::title());
     window->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 9.75));
-    QPalette palette = window->palette();
+    // The desktop colour fills the area below the menu bar only.
+    auto *desktop = new QWidget(window);
+    QPalette palette = desktop->palette();
     palette.setColor(QPalette::Window, desktopColour);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    desktop->setPalette(palette);
+    desktop->setAutoFillBackground(true);
+    window->setCentralWidget(desktop);
 
     const EditionSettings &edition = context().edition();
     QMenuBar *bar = window->menuBar();

@@ -3,6 +3,7 @@
 #include "shell/Screen.h"
 #include "shell/Twips.h"
 
+#include <QScreen>
 #include <QWidget>
 
 ScreenManager::ScreenManager(AppContext &context) : m_context(context) {}
@@ -50,8 +51,12 @@ Screen *ScreenManager::show(const QString &name)
     if (m_instances.value(name) != screen || !screen->isLoaded())
         return m_instances.value(name);
     QWidget *window = screen->window();
-    if (screen->kind() == Screen::Kind::FullScreen)
+    if (screen->kind() == Screen::Kind::FullScreen) {
+        // Fill the screen also where no window manager honours "maximised".
+        if (!window->isVisible() && window->screen())
+            window->setGeometry(window->screen()->availableGeometry());
         window->showMaximized();
+    }
     else
         window->show();
     window->raise();
