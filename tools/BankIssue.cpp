@@ -1,0 +1,34 @@
+#include "tools/BankIssue.h"
+
+QString BankIssue::ruleName(Rule rule)
+{
+    switch (rule) {
+    case Rule::Structure:
+        return QStringLiteral("tables");
+    case Rule::KeyRows:
+        return QStringLiteral("key rows");
+    case Rule::KeyContent:
+        return QStringLiteral("key content");
+    case Rule::StoredOrder:
+        return QStringLiteral("stored order");
+    case Rule::RowCount:
+        return QStringLiteral("row count");
+    case Rule::ClearedMarks:
+        return QStringLiteral("cleared marks");
+    case Rule::KeyMarks:
+        return QStringLiteral("key marks");
+    case Rule::Categories:
+        return QStringLiteral("categories");
+    case Rule::Exhibits:
+        return QStringLiteral("exhibits");
+    }
+    return QStringLiteral("unknown");
+}
+
+QString BankIssue::toString() const
+{
+    const QString where = id ? QStringLiteral("%1 ID %2").arg(table).arg(*id) : table;
+    return QStringLiteral("%1: %2: %3 [%4]")
+        .arg(severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"),
+             where, message, ruleName(rule));
+}
