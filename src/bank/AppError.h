@@ -16,6 +16,8 @@ enum class ErrorCode : int {
     ColumnNotFound = 3265,
     NotABank = 3343,
     NoCurrentRow = 3021,
+    UpdateWithoutAddNew = 3020,
+    IndexNotFound = 3800,
     ExhibitUnreadable = 481,
     PrintFailed = 482,
 };

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <cctype>
+
 namespace {
 
 QString describe(sqlite3 *db)
@@ -36,7 +38,8 @@ SqliteDatabase::SqliteDatabase(const QString &fileName, Mode mode) : m_fileName(
     if (mode != Mode::Create && !QFileInfo::exists(fileName))
         throw AppError(ErrorCode::BankFileNotFound,
                        QStringLiteral("Could not find file '%1'.").arg(fileName));
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    // Each connection serves one thread (the program's), so SQLite need not lock every call.
+    int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
     case Mode::ReadWrite:
         flags |= SQLITE_OPEN_READWRITE;
@@ -59,13 +62,17 @@ SqliteDatabase::SqliteDatabase(const QString &fileName, Mode mode) : m_fileName(
     sqlite3_busy_timeout(m_db, 2000);
     // Touch the schema so that a file that is no database fails here, naming the file.
     char *err = nullptr;
-    const int check = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+    const int check =
+        sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
     if (check != SQLITE_OK) {
         const QString why = err ? QString::fromUtf8(err) : describe(m_db);
         sqlite3_free(err);
         sqlite3_close(m_db);
         m_db = nullptr;
         const ErrorCode code = codeFor(check);
+        if (code == ErrorCode::BankLocked)
+            throw AppError(
+                code, QStringLiteral("'%1' is locked by another program: %2").arg(fileName, why));
         throw AppError(code == ErrorCode::QueryFailed ? ErrorCode::NotABank : code,
                        QStringLiteral("'%1' is not a question bank: %2").arg(fileName, why));
     }
@@ -88,20 +95,85 @@ void SqliteDatabase::exec(const QString &sql)
     }
 }
 
-SqliteStatement SqliteDatabase::prepare(const QString &sql)
+SqliteStatement SqliteDatabase::prepare(const QString &sql, const QString &shownAs)
 {
+    const QString &shown = shownAs.isEmpty() ? sql : shownAs;
     sqlite3_stmt *stmt = nullptr;
     const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, nullptr);
+    const char *tail = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, &tail);
     if (rc != SQLITE_OK)
-        throw AppError(codeFor(rc), QStringLiteral("Statement failed on '%1': %2\nStatement: %3")
-                                        .arg(m_fileName, describe(m_db), sql));
-    return SqliteStatement(*this, stmt, sql);
+        throw prepareError(rc, shown);
+    SqliteStatement statement(*this, stmt, shown);
+    if (!stmt)
+        throw AppError(
+            ErrorCode::QueryFailed,
+            QStringLiteral("Empty statement on '%1'.\nStatement: %2").arg(m_fileName, shown));
+    if (hasMoreText(tail, text.constData() + text.size()))
+        throw AppError(ErrorCode::QueryFailed,
+                       QStringLiteral("Characters found after end of SQL statement on '%1'.\n"
+                                      "Statement: %2")
+                           .arg(m_fileName, shown));
+    return statement;
+}
+
+AppError SqliteDatabase::prepareError(int rc, const QString &shown) const
+{
+    const QString why = describe(m_db);
+    // SQLite names the missing object after a fixed prefix; "main." is its schema, not ours.
+    const auto missing = [&why](QLatin1StringView prefix) {
+        QString name = why.mid(prefix.size()).trimmed();
+        if (name.startsWith(QLatin1StringView("main."), Qt::CaseInsensitive))
+            name = name.mid(5);
+        return name;
+    };
+    const QLatin1StringView noTable("no such table: ");
+    const QLatin1StringView noColumn("no such column: ");
+    if (why.startsWith(noTable))
+        return AppError(ErrorCode::TableNotFound,
+                        QStringLiteral("Table '%1' not found in '%2'.\nStatement: %3")
+                            .arg(missing(noTable), m_fileName, shown));
+    if (why.startsWith(noColumn))
+        return AppError(ErrorCode::ColumnNotFound,
+                        QStringLiteral("Column '%1' not found in '%2'.\nStatement: %3")
+                            .arg(missing(noColumn), m_fileName, shown));
+    return AppError(
+        codeFor(rc),
+        QStringLiteral("Statement failed on '%1': %2\nStatement: %3").arg(m_fileName, why, shown));
+}
+
+// True when the text after a prepared statement holds another statement (not just blanks,
+// semicolons or comments): running only the first one would silently drop the rest.
+bool SqliteDatabase::hasMoreText(const char *tail, const char *end) const
+{
+    while (tail && tail < end && (std::isspace(static_cast<unsigned char>(*tail)) || *tail == ';'))
+        ++tail;
+    if (!tail || tail >= end)
+        return false;
+    sqlite3_stmt *next = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, tail, int(end - tail), &next, nullptr);
+    sqlite3_finalize(next);
+    return rc != SQLITE_OK || next != nullptr;
 }
 
 QString SqliteDatabase::lastError() const
 {
     return describe(m_db);
+}
+
+qint64 SqliteDatabase::lastInsertRowid() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+bool SqliteDatabase::isReadOnly() const
+{
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void SqliteDatabase::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(m_db, milliseconds);
 }
 
 SqliteStatement::SqliteStatement(SqliteDatabase &db, sqlite3_stmt *stmt, QString sql)
@@ -145,8 +217,9 @@ void SqliteStatement::bind(int index, const QVariant &value)
         }
     }
     if (rc != SQLITE_OK)
-        throw AppError(ErrorCode::QueryFailed, QStringLiteral("Could not bind a value: %1\nStatement: %2")
-                                                   .arg(m_db->lastError(), m_sql));
+        throw AppError(ErrorCode::QueryFailed,
+                       QStringLiteral("Could not bind a value: %1\nStatement: %2")
+                           .arg(m_db->lastError(), m_sql));
 }
 
 bool SqliteStatement::step()
@@ -184,9 +257,9 @@ QVariant SqliteStatement::value(int column) const
         return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, column)),
                                    sqlite3_column_bytes(m_stmt, column)));
     default:
-        return QVariant(QString::fromUtf8(
-            reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
-            sqlite3_column_bytes(m_stmt, column)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
+                              sqlite3_column_bytes(m_stmt, column)));
     }
 }
 

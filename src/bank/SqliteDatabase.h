@@ -27,12 +27,20 @@ public:
 
     // Runs one or more statements that return no rows (native SQLite text).
     void exec(const QString &sql);
-    SqliteStatement prepare(const QString &sql);
+    // Prepares exactly one statement; errors name shownAs (default: sql) as the statement.
+    // A missing table or column throws TableNotFound / ColumnNotFound.
+    SqliteStatement prepare(const QString &sql, const QString &shownAs = {});
 
     // The message of the last failure on this connection.
     QString lastError() const;
+    qint64 lastInsertRowid() const;
+    bool isReadOnly() const;
+    void setBusyTimeout(int milliseconds);
 
 private:
+    AppError prepareError(int rc, const QString &shown) const;
+    bool hasMoreText(const char *tail, const char *end) const;
+
     QString m_fileName;
     sqlite3 *m_db = nullptr;
 };
@@ -48,13 +56,13 @@ public:
     SqliteStatement(const SqliteStatement &) = delete;
 
     void bind(int index, const QVariant &value); // 1-based
-    bool step();                                  // true while a row is available
+    bool step();                                 // true while a row is available
     void reset();
 
     int columnCount() const;
     QVariant value(int column) const;
     QString columnName(int column) const;
-    QString originTable(int column) const;  // empty for expressions
+    QString originTable(int column) const; // empty for expressions
     QString originColumn(int column) const;
     sqlite3_stmt *handle() const { return m_stmt; }
     const QString &sql() const { return m_sql; }
