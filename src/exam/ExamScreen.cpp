@@ -1,0 +1,436 @@
+#include "exam/ExamScreen.h"
+
+#include "bank/BankConnection.h"
+#include "bank/BankSchema.h"
+#include "bank/RecordView.h"
+#include "bank/draw/DrawQuestions.h"
+#include "exam/ClickableLabel.h"
+#include "exam/ExamQueries.h"
+#include "shell/AppContext.h"
+#include "shell/AppInfo.h"
+#include "shell/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+const QColor background(224, 224, 224);
+// The classic desktop's scroll-bar colour, which the clock label is painted on.
+const QColor scrollBarColour(212, 208, 200);
+const QString singleAnswer = QStringLiteral("single_answer");
+const QString scoreSheet = QStringLiteral("Form3");
+
+const int answerTops[4] = {2640, 3600, 4560, 5520};
+const int checkTops[4] = {2520, 3480, 4440, 5400};
+
+QLabel *addLabel(QWidget *window, const QString &name, const QString &text, int left, int top,
+                 int width, int height)
+{
+    auto *label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Twips::place(label, left, top, width, height);
+    return label;
+}
+
+QPushButton *addButton(QWidget *window, const QString &name, const QString &text, int left, int top,
+                       int width, int height)
+{
+    auto *button = new QPushButton(text, window);
+    button->setObjectName(name);
+    Twips::place(button, left, top, width, height);
+    return button;
+}
+
+// One of the text2 control array: question (index 0) and answers (1, 2, 4, 5).
+QPlainTextEdit *addTextBox(QWidget *window, int index, int left, int top, int width, int height)
+{
+    auto *box = new QPlainTextEdit(window);
+    box->setObjectName(QStringLiteral("text2"));
+    box->setProperty("index", index);
+    box->setReadOnly(true);
+    box->setTabChangesFocus(true);
+    box->setFont(Twips::font(QStringLiteral("Courier New"), 9.75));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Twips::place(box, left, top, width, height);
+    return box;
+}
+
+// The design fonts map to installed families that run a little wider; shrinks a label's
+// font until each text it will show fits its box, so nothing is cut off.
+void fitFont(QLabel *label, const QStringList &texts)
+{
+    QFont font = label->font();
+    const QRect box = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const auto fits = [&](const QFont &candidate) {
+        const QFontMetrics metrics(candidate);
+        // A framed label keeps half an 'x' clear on each side.
+        const int width =
+            box.width() - (label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') : 0);
+        for (const QString &text : texts) {
+            const QRect need = metrics.boundingRect(QRect(0, 0, width, 100000), flags, text);
+            if (need.width() > width || need.height() > box.height())
+                return false;
+        }
+        return true;
+    };
+    while (!fits(font) && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+ExamScreen::ExamScreen(AppContext &context) : Screen(context, screenName, Kind::FullScreen) {}
+
+QWidget *ExamScreen::createWindow()
+{
+    auto *window = new QWidget;
+    window->setWindowTitle(QStringLiteral("Exam #1"));
+    window->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 9.75));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, background);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    const QFont bold = Twips::font(QStringLiteral("MS Sans Serif"), 9.75, true);
+
+    addLabel(window, QStringLiteral("lblID"), QStringLiteral("ID"), 0, 0, 1215, 495);
+    m_id = new QLineEdit(window);
+    m_id->setObjectName(QStringLiteral("Text1"));
+    m_id->setEnabled(false);
+    Twips::place(m_id, 1320, 0, 1215, 495);
+
+    addLabel(window, QStringLiteral("Label2"), QStringLiteral("Question No."), 3240, 0, 1575, 255)
+        ->setFont(bold);
+    m_number = addLabel(window, QStringLiteral("LblRec_Count"), QString(), 4920, 0, 615, 375);
+    m_number->setFont(bold);
+
+    m_pause = new ClickableLabel(QStringLiteral("Pause Timer"), window);
+    m_pause->setObjectName(QStringLiteral("LblPause"));
+    m_pause->setFrameShape(QFrame::Box);
+    m_pause->setAlignment(Qt::AlignCenter);
+    m_pause->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 12));
+    m_pause->setCursor(Qt::PointingHandCursor);
+    Twips::place(m_pause, 6000, 120, 1455, 375);
+    fitFont(m_pause, {QStringLiteral("Pause Timer"), QStringLiteral("Restart Timer")});
+    connect(m_pause, &ClickableLabel::clicked, this, &ExamScreen::togglePause);
+
+    QLabel *timeLeft = addLabel(window, QStringLiteral("Label1"), QStringLiteral("Time Left:"),
+                                7560, 240, 1215, 255);
+    timeLeft->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    timeLeft->setFont(bold);
+
+    m_clock = addLabel(window, QStringLiteral("lblClock"), QStringLiteral("ClockDisplay"), 8880,
+                       120, 1455, 465);
+    m_clock->setFrameShape(QFrame::Box);
+    m_clock->setAlignment(Qt::AlignCenter);
+    m_clock->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 12, true));
+    QPalette clockPalette = m_clock->palette();
+    clockPalette.setColor(QPalette::WindowText, Twips::packedColor(0x00000080));
+    clockPalette.setColor(QPalette::Window, scrollBarColour);
+    m_clock->setPalette(clockPalette);
+    m_clock->setAutoFillBackground(true);
+    // The time keeps the design size; only the longer caption before the first tick shrinks.
+    fitFont(m_clock, {QStringLiteral("00:00:00")});
+    m_clockFont = m_clock->font();
+    fitFont(m_clock, {m_clock->text()});
+
+    m_exhibit = addButton(window, QStringLiteral("Picture1"), QStringLiteral("E x h i b i t"),
+                          10440, 960, 1335, 735);
+    connect(m_exhibit, &QPushButton::clicked, this, &ExamScreen::showExhibit);
+
+    QPlainTextEdit *question = addTextBox(window, 0, 120, 600, 10215, 1455);
+    QPlainTextEdit *answers[4];
+    const int answerIndexes[4] = {1, 2, 4, 5};
+    for (int i = 0; i < 4; ++i) {
+        m_checks[i] = new QCheckBox(window);
+        m_checks[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        Twips::place(m_checks[i], 240, checkTops[i], 375, 495);
+
+        m_options[i] = new QRadioButton(window);
+        m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        Twips::place(m_options[i], 240, answerTops[i], 375, 375);
+        connect(m_options[i], &QRadioButton::clicked, this, [this, i] { selectOption(i + 1); });
+
+        answers[i] = addTextBox(window, answerIndexes[i], 720, answerTops[i], 9735, 855);
+    }
+
+    m_type = new QLineEdit(window);
+    m_type->setObjectName(QStringLiteral("Text3"));
+    m_type->setVisible(false);
+
+    // The design's box runs under the End Exam button, which would hide the end of the text;
+    // the label keeps its left edge and wraps onto two lines in front of the button instead.
+    QLabel *bestChoice =
+        addLabel(window, QStringLiteral("lblBestChoice"),
+                 QStringLiteral("Select the best Choice(s)"), 600, 6600, 1740, 615);
+    bestChoice->setWordWrap(true);
+    setTextColour(bestChoice, QColor(192, 0, 0));
+    fitFont(bestChoice, {bestChoice->text()});
+
+    auto *end = addButton(window, QStringLiteral("cmdEndExam"), QStringLiteral("&End Exam"), 2400,
+                          6600, 5175, 495);
+    connect(end, &QPushButton::clicked, this, &ExamScreen::endExam);
+    // The answer peek comes later; the button stands where it belongs.
+    addButton(window, QStringLiteral("Command1"), QStringLiteral("Show Answer Now !"), 7920, 6600,
+              2535, 615);
+    auto *previous = addButton(window, QStringLiteral("cmdPrevQ"),
+                               QStringLiteral("&Previous Question"), 2400, 7080, 2535, 495);
+    connect(previous, &QPushButton::clicked, this, &ExamScreen::previousQuestion);
+    auto *next = addButton(window, QStringLiteral("CmdNextQ"), QStringLiteral("&Next Question"),
+                           4920, 7080, 2655, 495);
+    connect(next, &QPushButton::clicked, this, &ExamScreen::nextQuestion);
+
+    m_timer = new QTimer(window);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    connect(m_timer, &QTimer::timeout, this, &ExamScreen::tick);
+
+    const QString bank = context().bankFile();
+    m_questions = new RecordView(bank, RecordView::Kind::Updatable, window);
+    m_questions->setObjectName(QStringLiteral("iis"));
+    m_questions->bind(m_id, QStringLiteral("tblrandom.ID"));
+    m_questions->bind(question, QStringLiteral("question"));
+    for (int i = 0; i < 4; ++i) {
+        m_questions->bind(answers[i], QStringLiteral("answer%1").arg(i + 1));
+        m_questions->bind(m_checks[i], QStringLiteral("correctanswer%1").arg(i + 1));
+    }
+    m_questions->bind(m_type, QStringLiteral("question_type"));
+
+    m_peek = new RecordView(bank, RecordView::Kind::Updatable, window);
+    m_peek->setObjectName(QStringLiteral("Data1"));
+    return window;
+}
+
+void ExamScreen::load()
+{
+    SharedState &state = context().state();
+    m_timer->setInterval(1000);
+    m_timer->start();
+
+    state.questionNumber += 1;
+    showQuestionNumber();
+    // The demo keeps the design caption.
+    if (!context().edition().isDemo)
+        window()->setWindowTitle(QStringLiteral("Exam #%1").arg(state.currentExam));
+
+    openQuestions();
+    showAnswerControls();
+    // The exhibit button shows from the start; the demo's control only after a move.
+    m_exhibit->setVisible(!context().edition().isDemo);
+}
+
+void ExamScreen::openQuestions()
+{
+    const QString bank = context().bankFile();
+    const int number = exam();
+    const qsizetype count = context().edition().drawCount;
+    // Marks left behind by an exam that never reached the score sheet's Exit must not count.
+    BankConnection(bank).execute(ExamQueries::clearMarks(number));
+
+    const QuestionDraw::Result drawn = DrawQuestions(bank, number, count, context().random());
+    if (drawn.outcome != QuestionDraw::Outcome::Drawn) {
+        const bool ownCheck = drawn.outcome == QuestionDraw::Outcome::TooFewInRange;
+        context().boxes().message(
+            window(), AppInfo::title(),
+            QuestionDraw::refusalMessage(drawn, BankSchema::examTable(number), count),
+            QMessageBox::Ok, ownCheck ? MessageBoxes::Icon::Warning : MessageBoxes::Icon::None);
+    }
+
+    m_questions->setRecordSource(ExamQueries::questionQuery(number));
+    m_questions->refresh();
+    // Without questions there is nothing to mark.
+    const bool any = hasQuestions();
+    for (int i = 0; i < 4; ++i) {
+        m_checks[i]->setEnabled(any);
+        m_options[i]->setEnabled(any);
+    }
+}
+
+void ExamScreen::openRecordViews()
+{
+    m_peek->setRecordSource(BankSchema::showAnswerTable);
+    m_peek->refresh();
+}
+
+void ExamScreen::unloaded()
+{
+    m_id = nullptr;
+    m_type = nullptr;
+    m_number = nullptr;
+    m_clock = nullptr;
+    m_pause = nullptr;
+    m_exhibit = nullptr;
+    m_checks.fill(nullptr);
+    m_options.fill(nullptr);
+    m_timer = nullptr;
+    m_questions = nullptr;
+    m_peek = nullptr;
+}
+
+int ExamScreen::exam() const
+{
+    return context().edition().isDemo ? 1 : context().state().currentExam;
+}
+
+bool ExamScreen::hasQuestions() const
+{
+    return m_questions && m_questions->isOpen() && m_questions->recordCount() > 0;
+}
+
+void ExamScreen::showQuestionNumber()
+{
+    m_number->setText(QString::number(context().state().questionNumber));
+}
+
+void ExamScreen::showAnswerControls()
+{
+    if (!isLoaded())
+        return;
+    if (m_type->text() != singleAnswer) {
+        for (int i = 0; i < 4; ++i) {
+            m_options[i]->setVisible(false);
+            m_checks[i]->setVisible(true);
+        }
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (m_checks[i]->isChecked()) {
+            m_options[i]->setChecked(true);
+            // Selecting an option does what its click does, so later marks are cleared.
+            selectOption(i + 1);
+        } else {
+            // The group is exclusive; deselecting one needs it off for a moment.
+            m_options[i]->setAutoExclusive(false);
+            m_options[i]->setChecked(false);
+            m_options[i]->setAutoExclusive(true);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_checks[i]->setVisible(false);
+        m_options[i]->setVisible(true);
+    }
+}
+
+void ExamScreen::selectOption(int answer)
+{
+    if (!isLoaded() || answer < 1 || answer > 4)
+        return;
+    for (int i = 0; i < 4; ++i)
+        m_checks[i]->setChecked(i + 1 == answer);
+}
+
+void ExamScreen::nextQuestion()
+{
+    if (!isLoaded() || !hasQuestions())
+        return;
+    SharedState &state = context().state();
+    m_questions->moveNext();
+    state.questionNumber += 1;
+    // Past the last question: back onto it, with its number.
+    if (m_questions->eof()) {
+        m_questions->movePrevious();
+        state.questionNumber -= 1;
+    }
+    showAnswerControls();
+    showQuestionNumber();
+    noteExhibit();
+}
+
+void ExamScreen::previousQuestion()
+{
+    if (!isLoaded() || !hasQuestions())
+        return;
+    SharedState &state = context().state();
+    m_questions->movePrevious();
+    state.questionNumber -= 1;
+    if (m_questions->bof()) {
+        m_questions->moveNext();
+        state.questionNumber += 1;
+    }
+    showAnswerControls();
+    showQuestionNumber();
+    noteExhibit();
+}
+
+void ExamScreen::noteExhibit()
+{
+    const QVariant diagram = m_questions->value(QStringLiteral("diagram1"));
+    SharedState &state = context().state();
+    state.exhibitPath = diagram.isNull() ? QString() : diagram.toString();
+    m_exhibit->setVisible(!state.exhibitPath.isEmpty());
+}
+
+void ExamScreen::showExhibit()
+{
+    // The exhibit viewer comes later; the picture it will show is noted already.
+    if (!hasQuestions())
+        return;
+    const QVariant diagram = m_questions->value(QStringLiteral("diagram1"));
+    context().state().exhibitPath = diagram.isNull() ? QString() : diagram.toString();
+}
+
+void ExamScreen::endExam()
+{
+    if (!isLoaded())
+        return;
+    // Moving away stores the marks of the question on screen.
+    if (hasQuestions()) {
+        m_questions->moveFirst();
+        m_questions->moveLast();
+    }
+    context().screens().show(scoreSheet);
+    context().screens().hide(screenName);
+    // The score sheet may have dropped this screen's window already.
+    if (m_timer)
+        m_timer->stop();
+}
+
+void ExamScreen::tick()
+{
+    if (!isLoaded())
+        return;
+    SharedState &state = context().state();
+    state.examMinutes = context().edition().examMinutes;
+    const int limit = state.examMinutes * 60;
+    const ExamCountdown::Tick next = m_countdown.tick(limit);
+    m_clock->setFont(m_clockFont);
+    m_clock->setText(next.caption);
+    if (next.timeUp)
+        endExam();
+}
+
+void ExamScreen::togglePause()
+{
+    if (!isLoaded())
+        return;
+    const bool wasRunning = m_timer->isActive();
+    if (wasRunning)
+        m_timer->stop();
+    else
+        m_timer->start();
+    m_pause->setText(wasRunning ? QStringLiteral("Restart Timer") : QStringLiteral("Pause Timer"));
+}
+
+void ExamScreen::closedByFrame()
+{
+    const auto answer = context().boxes().message(
+        window(), AppInfo::title(),
+        QStringLiteral("Do you want to end the exam now and see your score?"),
+        QMessageBox::Yes | QMessageBox::No, MessageBoxes::Icon::Question);
+    if (answer == QMessageBox::Yes)
+        endExam();
+}

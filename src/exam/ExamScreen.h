@@ -1,0 +1,71 @@
+#pragma once
+
+#include "exam/ExamCountdown.h"
+#include "shell/Screen.h"
+
+#include <QFont>
+#include <array>
+
+class ClickableLabel;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class RecordView;
+
+// Form211: the exam screen, one for exams #1 to #3. Opening clears the exam's old marks,
+// draws the questions and starts the countdown; the check boxes are bound to the exam
+// table's marks, which the question view stores whenever it moves.
+class ExamScreen : public Screen
+{
+    Q_OBJECT
+public:
+    static inline const QString screenName = QStringLiteral("Form211");
+
+    explicit ExamScreen(AppContext &context);
+
+    // The handlers of the screen's controls and of its clock; tests call them directly.
+    void tick();                   // Timer1, once a second
+    void togglePause();            // LblPause
+    void nextQuestion();           // CmdNextQ
+    void previousQuestion();       // cmdPrevQ
+    void endExam();                // cmdEndExam, and the clock when the time is up
+    void showAnswerControls();     // option buttons for "single_answer", else check boxes
+    void selectOption(int answer); // Option1..Option4 clicked (1..4)
+    void showExhibit();            // Picture1
+
+    qint16 clockTicks() const { return m_countdown.ticks(); }
+    QTimer *timer() const { return m_timer; }
+    RecordView *questions() const { return m_questions; }
+
+protected:
+    QWidget *createWindow() override;
+    void load() override;
+    void openRecordViews() override;
+    void closedByFrame() override;
+    void unloaded() override;
+
+private:
+    int exam() const;
+    bool hasQuestions() const;
+    void openQuestions();
+    void showQuestionNumber();
+    void noteExhibit();
+
+    ExamCountdown m_countdown; // lives as long as the instance
+    QFont m_clockFont;
+
+    QLineEdit *m_id = nullptr;
+    QLineEdit *m_type = nullptr;
+    QLabel *m_number = nullptr;
+    QLabel *m_clock = nullptr;
+    ClickableLabel *m_pause = nullptr;
+    QPushButton *m_exhibit = nullptr;
+    std::array<QCheckBox *, 4> m_checks{};
+    std::array<QRadioButton *, 4> m_options{};
+    QTimer *m_timer = nullptr;
+    RecordView *m_questions = nullptr; // iis
+    RecordView *m_peek = nullptr;      // Data1
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenManager;
+
+// Registers the screens of exam taking.
+void registerExamScreens(ScreenManager &screens);

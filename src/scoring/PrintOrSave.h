@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class AppContext;
+class QWidget;
+
+// Prints a picture of a window on the default printer without a dialog. When that
+// fails (no printer is the usual case without CUPS) the candidate is told why and
+// offered to save the picture as a PDF file instead. Nothing here ends the program
+// or changes any state.
+class PrintOrSave
+{
+public:
+    enum class Outcome { Printed, SavedAsPdf, NotPrinted };
+
+    PrintOrSave() = delete;
+
+    // what: the thing printed, for the messages ("score sheet"); pdfName: the default
+    // file name offered in the save dialog.
+    static Outcome printWindow(AppContext &context, QWidget *window, const QString &what,
+                               const QString &pdfName);
+
+    // pdfName in the user's documents folder (home when there is none).
+    static QString defaultPdfPath(const QString &pdfName);
+    // Characters that no file name may hold become '_'.
+    static QString safeFileName(const QString &name);
+};

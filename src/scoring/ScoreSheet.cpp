@@ -1,0 +1,276 @@
+#include "scoring/ScoreSheet.h"
+
+#include "bank/BankConnection.h"
+#include "bank/BankSchema.h"
+#include "bank/RecordTableModel.h"
+#include "bank/RecordView.h"
+#include "scoring/PrintOrSave.h"
+#include "scoring/ReadOnlyGrid.h"
+#include "scoring/ScoreExam.h"
+#include "scoring/ScoreQueries.h"
+#include "shell/AppContext.h"
+#include "shell/AppInfo.h"
+#include "shell/Twips.h"
+#include "shell/resources/Logo.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr quint32 sheetGrey = 0x00E0E0E0;
+constexpr quint32 darkRed = 0x000000C0;
+// The classic active-border grey (system colour 10); Linux desktops have no value for it.
+constexpr quint32 activeBorderGrey = 0x00C8D0D4;
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// The square logo with the program's name beside it, to fill the wide picture box.
+QPixmap logoBanner(const QSize &size)
+{
+    QPixmap banner(size);
+    banner.fill(Qt::transparent);
+    QPainter painter(&banner);
+    const int side = size.height();
+    painter.drawPixmap(0, 0, Logo::pixmap(QSize(side, side)));
+    QFont font = Twips::font(QStringLiteral("Verdana"), 20, true);
+    painter.setFont(font);
+    painter.setPen(QColor(0x17, 0x36, 0x61));
+    const QRect text(side + side / 5, 0, size.width() - side - side / 5, side);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, AppInfo::title());
+    return banner;
+}
+
+} // namespace
+
+ScoreSheet::ScoreSheet(AppContext &context) : Screen(context, screenName, Kind::FullScreen) {}
+
+QString ScoreSheet::reviewScreen(int exam)
+{
+    return QStringLiteral("Form4%1").arg(exam);
+}
+
+void ScoreSheet::initialise()
+{
+    // Once per instance: showing the sheet again must show the same result.
+    m_result = ScoreExam::run(context());
+}
+
+QLabel *ScoreSheet::addLabel(QWidget *window, const QString &name, const QString &text, int left,
+                             int top, int width, int height, const QFont &font)
+{
+    auto *label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    Twips::place(label, left, top, width, height);
+    return label;
+}
+
+QPushButton *ScoreSheet::addButton(QWidget *window, const QString &name, const QString &caption,
+                                   int top)
+{
+    auto *button = new QPushButton(caption, window);
+    button->setObjectName(name);
+    button->setFont(Twips::font(QStringLiteral("Verdana"), 11.25, true));
+    Twips::place(button, 8550, top, 2775, 495);
+    return button;
+}
+
+QWidget *ScoreSheet::createWindow()
+{
+    auto *window = new QWidget;
+    window->setWindowTitle(QStringLiteral("Score Sheet"));
+    window->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 8.25));
+    setBackground(window, Twips::packedColor(sheetGrey));
+
+    auto *picture = new QLabel(window);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    Twips::place(picture, 540, 165, 3135, 855);
+    picture->setPixmap(logoBanner(picture->size()));
+
+    const QString verdana = QStringLiteral("Verdana");
+    const QString times = QStringLiteral("Times New Roman");
+    const QFont heading = Twips::font(times, 12, true);
+    const QFont value = Twips::font(verdana, 9.75, true);
+
+    m_title = addLabel(window, QStringLiteral("lblExamTitle"), {}, 600, 1110, 10455, 495,
+                       Twips::font(verdana, 12, true));
+    QLabel *name = addLabel(window, QStringLiteral("Label4"), QStringLiteral("Name"), 3735, 1770,
+                            1230, 345, heading);
+    m_candidate = addLabel(window, QStringLiteral("lblCandName"), {}, 5160, 1785, 3585, 345, value);
+    QLabel *date = addLabel(window, QStringLiteral("lblDate"), QStringLiteral("Date"), 3735, 2235,
+                            1215, 345, heading);
+    m_date = addLabel(window, QStringLiteral("lblExamDate"), {}, 5160, 2235, 1335, 345, value);
+    m_time = addLabel(window, QStringLiteral("lblExamTime"), {}, 6555, 2235, 2175, 345, value);
+    QLabel *passing = addLabel(window, QStringLiteral("lblPassingScore"),
+                               QStringLiteral("Pass Score:"), 2850, 2700, 1695, 345, heading);
+    m_passScore = addLabel(window, QStringLiteral("lblPassScore"), {}, 4620, 2700, 1335, 345,
+                           Twips::font(verdana, 9.75));
+    QLabel *yours = addLabel(window, QStringLiteral("lblYourScore"), QStringLiteral("Your Score:"),
+                             6165, 2700, 1815, 345, heading);
+    m_score =
+        addLabel(window, QStringLiteral("lblScoreObtained"), {}, 7965, 2700, 1335, 345, value);
+    for (QLabel *label : {m_title.data(), name, m_candidate.data(), date, m_date.data(),
+                          m_time.data(), passing, m_passScore.data(), yours, m_score.data()})
+        setBackground(label, Twips::packedColor(activeBorderGrey));
+    setTextColour(m_passScore, Twips::packedColor(darkRed));
+    setTextColour(m_score, Twips::packedColor(darkRed));
+
+    m_verdict = addLabel(window, QStringLiteral("Label1"), {}, 4350, 3330, 3615, 375, value);
+    m_verdict->setFrameShape(QFrame::Box);
+    setTextColour(m_verdict, Twips::packedColor(darkRed));
+
+    addLabel(window, QStringLiteral("Label2"),
+             QStringLiteral("S e c t i o n w i s e  S c o r i n g"), 1395, 3990, 5025, 375,
+             heading);
+    addLabel(window, QStringLiteral("Label3"), QStringLiteral("% Correct"), 6540, 3990, 1665, 390,
+             heading);
+
+    // The grids read through views of their own that never write.
+    const QString file = context().bankFile();
+    m_categoryView = new RecordView(file, RecordView::Kind::ReadOnly, window);
+    m_categoryView->setObjectName(QStringLiteral("Data3"));
+    m_categoryView->setRecordSource(BankSchema::categoryTable);
+    m_categoryScoreView = new RecordView(file, RecordView::Kind::ReadOnly, window);
+    m_categoryScoreView->setObjectName(QStringLiteral("Data4"));
+    m_categoryScoreView->setRecordSource(BankSchema::categoryScoreTable);
+
+    auto *categoryModel = new RecordTableModel(
+        m_categoryView, {QStringLiteral("sl_no"), QStringLiteral("cat_desc")}, window);
+    auto *categoryGrid = new ReadOnlyGrid(categoryModel, {495, 6000}, window);
+    categoryGrid->setObjectName(QStringLiteral("DBGrid1"));
+    Twips::place(categoryGrid, 480, 4320, 6525, 2250);
+
+    auto *scoreModel = new RecordTableModel(
+        m_categoryScoreView, {QStringLiteral("Cat_correct"), QStringLiteral("cat_scores")}, window);
+    auto *scoreGrid = new ReadOnlyGrid(scoreModel, {75, 1005}, window);
+    scoreGrid->setObjectName(QStringLiteral("DBGrid2"));
+    scoreGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scoreGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Twips::place(scoreGrid, 6975, 4320, 1020, 2250);
+    ReadOnlyGrid::keepRowsLevel(categoryGrid, scoreGrid);
+
+    QPushButton *print =
+        addButton(window, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4380);
+    QPushButton *answers = addButton(window, QStringLiteral("CmdAnswers"),
+                                     QStringLiteral("&View Wrong Answers"), 5070);
+    QPushButton *exit =
+        addButton(window, QStringLiteral("CmdExit"), QStringLiteral("&Exit "), 5790);
+    connect(print, &QPushButton::clicked, this, &ScoreSheet::print);
+    connect(answers, &QPushButton::clicked, this, &ScoreSheet::viewWrongAnswers);
+    connect(exit, &QPushButton::clicked, this, &ScoreSheet::exitToMainMenu);
+    return window;
+}
+
+void ScoreSheet::load()
+{
+    if (!m_result.scored)
+        return;
+    m_title->setText(m_result.title);
+    m_candidate->setText(m_result.candidateName);
+    m_date->setText(m_result.dateText);
+    m_time->setText(m_result.timeText);
+    m_passScore->setText(m_result.passScoreText);
+    m_score->setText(m_result.scoreText);
+    m_verdict->setText(m_result.verdict.text);
+    setBackground(m_verdict, Twips::packedColor(m_result.verdict.packedColour));
+}
+
+void ScoreSheet::openRecordViews()
+{
+    m_categoryView->refresh();
+    m_categoryScoreView->refresh();
+}
+
+void ScoreSheet::unloaded()
+{
+    m_title = m_candidate = m_date = m_time = m_passScore = m_score = m_verdict = nullptr;
+    m_categoryView = m_categoryScoreView = nullptr;
+}
+
+QString ScoreSheet::pdfName() const
+{
+    const QString date =
+        (m_result.takenAt.isValid() ? m_result.takenAt.date() : QDate::currentDate())
+            .toString(QStringLiteral("yyyy-MM-dd"));
+    const QString candidate = m_result.candidateName.trimmed();
+    if (candidate.isEmpty())
+        return QStringLiteral("Score Sheet - %1.pdf").arg(date);
+    return QStringLiteral("Score Sheet - %1 - %2.pdf").arg(candidate, date);
+}
+
+void ScoreSheet::print()
+{
+    if (QWidget *sheet = window())
+        PrintOrSave::printWindow(context(), sheet, QStringLiteral("score sheet"), pdfName());
+}
+
+void ScoreSheet::viewWrongAnswers()
+{
+    const int exam = context().state().currentExam;
+    if (exam < 1 || exam > context().edition().lastExam)
+        return;
+    const QString review = reviewScreen(exam);
+    // Until the reviews exist the sheet stays as it is rather than leave no window.
+    if (!context().screens().isRegistered(review))
+        return;
+    ScreenManager &screens = context().screens();
+    screens.hide(screenName);
+    screens.show(review);
+}
+
+void ScoreSheet::exitToMainMenu()
+{
+    AppContext &app = context();
+    SharedState &state = app.state();
+    const EditionSettings &edition = app.edition();
+    ScreenManager &screens = app.screens();
+
+    // The scoring's views were closed when it ended, so no connection of this sheet is open.
+    if (state.currentExam >= 1 && state.currentExam <= edition.lastExam) {
+        BankConnection bank(app.bankFile());
+        bank.execute(ScoreQueries::clearMarks(state.currentExam));
+    }
+
+    state.questionNumber = 0;
+    state.reviewExam = 0;
+    // The demo keeps its exam number until the next menu choice sets it.
+    if (!edition.isDemo)
+        state.currentExam = 0;
+
+    screens.discard(QStringLiteral("Form211"));
+    // This instance goes with the discard; nothing below touches its members.
+    screens.hide(screenName);
+    screens.close(screenName);
+    screens.discard(screenName);
+    for (int exam = 1; exam <= edition.lastExam; ++exam)
+        screens.discard(reviewScreen(exam));
+    screens.discard(QStringLiteral("Form2C"));
+    screens.show(QStringLiteral("Form1"));
+}
+
+void ScoreSheet::closedByFrame()
+{
+    const auto answer = context().boxes().message(
+        window(), AppInfo::title(),
+        QStringLiteral("Leave the score sheet and return to the main menu? Your answers will be "
+                       "cleared."),
+        QMessageBox::Yes | QMessageBox::No, MessageBoxes::Icon::Question);
+    if (answer == QMessageBox::Yes)
+        exitToMainMenu();
+}
