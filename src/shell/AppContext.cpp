@@ -1,15 +1,27 @@
 #include "shell/AppContext.h"
 
 #include "shell/SystemPrinter.h"
+#include "shell/help/Registry.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QProcess>
 
 AppContext::AppContext(EditionSettings edition, MessageBoxes &boxes)
     : m_edition(std::move(edition)), m_boxes(boxes),
       m_screens(std::make_unique<ScreenManager>(*this)),
       m_random(std::make_unique<ClockSeededRandom>()),
-      m_printer(std::make_unique<SystemPrinter>()), m_quit([] { QCoreApplication::exit(0); })
+      m_printer(std::make_unique<SystemPrinter>()), m_quit([] { QCoreApplication::exit(0); }),
+      m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
+      m_startProgram(
+          [](const QString &path) { return !path.isEmpty() && QProcess::startDetached(path, {}); }),
+      m_registry(std::make_unique<NoRegistry>())
 {
 }
 
 AppContext::~AppContext() = default;
+
+void AppContext::setRegistry(std::unique_ptr<Registry> registry)
+{
+    m_registry = std::move(registry);
+}

@@ -7,8 +7,11 @@
 #include "shell/ScreenManager.h"
 #include "shell/SharedState.h"
 
+#include <QUrl>
 #include <functional>
 #include <memory>
+
+class Registry;
 
 // Everything the screens share: the edition, the shared state, the screens and
 // the services tests replace (boxes, random source, printer, program end).
@@ -34,6 +37,21 @@ public:
     PrintTarget &printer() { return *m_printer; }
     void setPrintTarget(std::unique_ptr<PrintTarget> printer) { m_printer = std::move(printer); }
 
+    // Opens a web address in the system's browser; false when it could not be opened.
+    bool openUrl(const QUrl &url) const { return m_openUrl(url); }
+    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
+
+    // Starts a program by its path in a window of its own; false when it did not start.
+    bool startProgram(const QString &path) const { return m_startProgram(path); }
+    void setProgramStarter(std::function<bool(const QString &)> starter)
+    {
+        m_startProgram = std::move(starter);
+    }
+
+    // The system registry, read only (no keys where the system has none).
+    const Registry &registry() const { return *m_registry; }
+    void setRegistry(std::unique_ptr<Registry> registry);
+
     // Ends the program at once (the exit question's Yes).
     void quit() const { m_quit(); }
     void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -46,4 +64,7 @@ private:
     std::unique_ptr<RandomSource> m_random;
     std::unique_ptr<PrintTarget> m_printer;
     std::function<void()> m_quit;
+    std::function<bool(const QUrl &)> m_openUrl;
+    std::function<bool(const QString &)> m_startProgram;
+    std::unique_ptr<Registry> m_registry;
 };

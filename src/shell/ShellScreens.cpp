@@ -4,6 +4,7 @@
 #include "shell/MainWindow.h"
 #include "shell/ScreenManager.h"
 #include "shell/TestInfoScreen.h"
+#include "shell/help/HelpScreens.h"
 
 void registerShellScreens(ScreenManager &screens)
 {
@@ -15,4 +16,5 @@ void registerShellScreens(ScreenManager &screens)
     screens.registerScreen(ConfirmDialog::screenName, [](AppContext &context) {
         return std::make_unique<ConfirmDialog>(context);
     });
+    registerHelpScreens(screens);
 }

@@ -260,9 +260,6 @@ private Q_SLOTS:
         entry(QStringLiteral("mnuHelpsubNavigate"))->trigger();
         QVERIFY(m_context->screens().isVisible(QStringLiteral("Form31")));
         QVERIFY(mainWindow()->window()->isVisible());
-        // Entries whose screens are not built yet do nothing.
-        entry(QStringLiteral("mnuHelpSubCer"))->trigger();
-        QVERIFY(m_context->screens().instance(QStringLiteral("Form32")) == nullptr);
     }
 };
 
