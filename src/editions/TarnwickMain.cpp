@@ -26,7 +26,7 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     QtMessageBoxes boxes;
     FailureHandler failures(boxes, [](int code) { std::exit(code); });
     AppContext context(edition, boxes);
-    registerProgramScreens(context.screens());
+    registerProgramScreens(context.screens(), context.edition());
     app.setFailureHandler(&failures);
 
     if (!failures.guard([&] { context.screens().show(MainWindow::screenName); }))

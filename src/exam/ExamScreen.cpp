@@ -6,6 +6,8 @@
 #include "bank/draw/DrawQuestions.h"
 #include "exam/ClickableLabel.h"
 #include "exam/ExamQueries.h"
+#include "exam/viewers/AnswerPeekScreen.h"
+#include "exam/viewers/ExhibitViewerScreen.h"
 #include "shell/AppContext.h"
 #include "shell/AppInfo.h"
 #include "shell/Twips.h"
@@ -185,9 +187,9 @@ QWidget *ExamScreen::createWindow()
     auto *end = addButton(window, QStringLiteral("cmdEndExam"), QStringLiteral("&End Exam"), 2400,
                           6600, 5175, 495);
     connect(end, &QPushButton::clicked, this, &ExamScreen::endExam);
-    // The answer peek comes later; the button stands where it belongs.
-    addButton(window, QStringLiteral("Command1"), QStringLiteral("Show Answer Now !"), 7920, 6600,
-              2535, 615);
+    auto *peek = addButton(window, QStringLiteral("Command1"), QStringLiteral("Show Answer Now !"),
+                           7920, 6600, 2535, 615);
+    connect(peek, &QPushButton::clicked, this, &ExamScreen::showAnswer);
     auto *previous = addButton(window, QStringLiteral("cmdPrevQ"),
                                QStringLiteral("&Previous Question"), 2400, 7080, 2535, 495);
     connect(previous, &QPushButton::clicked, this, &ExamScreen::previousQuestion);
@@ -376,11 +378,34 @@ void ExamScreen::noteExhibit()
 
 void ExamScreen::showExhibit()
 {
-    // The exhibit viewer comes later; the picture it will show is noted already.
     if (!hasQuestions())
         return;
     const QVariant diagram = m_questions->value(QStringLiteral("diagram1"));
-    context().state().exhibitPath = diagram.isNull() ? QString() : diagram.toString();
+    SharedState &state = context().state();
+    state.exhibitPath = diagram.isNull() ? QString() : diagram.toString();
+    if (state.exhibitPath.isEmpty())
+        return;
+    context().screens().show(ExhibitViewerScreen::screenName);
+    context().screens().hide(screenName);
+}
+
+void ExamScreen::showAnswer()
+{
+    if (!hasQuestions())
+        return;
+    // The peek finds its question through the one row of showans.
+    BankConnection(context().bankFile()).execute(QStringLiteral("delete * from showans;"));
+    m_peek->addNew();
+    m_peek->setValue(1, m_id->text());
+    m_peek->update();
+    ScreenManager &screens = context().screens();
+    if (context().edition().isDemo) {
+        screens.show(AnswerPeekScreen::screenName);
+        screens.hide(screenName);
+    } else {
+        screens.hide(screenName);
+        screens.show(AnswerPeekScreen::screenName);
+    }
 }
 
 void ExamScreen::endExam()

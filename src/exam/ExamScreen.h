@@ -35,6 +35,7 @@ public:
     void showAnswerControls();     // option buttons for "single_answer", else check boxes
     void selectOption(int answer); // Option1..Option4 clicked (1..4)
     void showExhibit();            // Picture1
+    void showAnswer();             // Command1, "Show Answer Now !"
 
     qint16 clockTicks() const { return m_countdown.ticks(); }
     QTimer *timer() const { return m_timer; }

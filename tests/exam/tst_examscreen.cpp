@@ -6,6 +6,7 @@
 #include "exam/ClickableLabel.h"
 #include "exam/ExamScreen.h"
 #include "exam/ExamScreens.h"
+#include "exam/viewers/ViewerScreens.h"
 #include "shell/AppContext.h"
 #include "shell/ShellScreens.h"
 #include "shell/Twips.h"
@@ -90,6 +91,7 @@ private:
             makeBank(edition, questions);
         registerShellScreens(m_context->screens());
         registerExamScreens(m_context->screens());
+        registerViewerScreens(m_context->screens());
         m_context->screens().registerScreen(QStringLiteral("Form3"), [this](AppContext &c) {
             return std::make_unique<StandInScreen>(c, QStringLiteral("Form3"), &m_scoreSheets);
         });

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/Screen.h"
+
+class ExhibitPicture;
+
+// Form2C: the exhibit viewer. Each load reads the picture named by ExhibitPath afresh; its
+// Return works out the screen to go back to from CurrentExam and ReviewExam, since the
+// viewer does not know who opened it.
+class ExhibitViewerScreen : public Screen
+{
+    Q_OBJECT
+public:
+    static inline const QString screenName = QStringLiteral("Form2C");
+
+    explicit ExhibitViewerScreen(AppContext &context);
+
+    // Command1, and the window's own close button; tests call it directly.
+    void returnToCaller();
+
+    ExhibitPicture *picture() const { return m_picture; }
+
+protected:
+    QWidget *createWindow() override;
+    void load() override;
+    void closedByFrame() override;
+    void unloaded() override;
+
+private:
+    void showIfRegistered(const QString &name);
+
+    ExhibitPicture *m_picture = nullptr; // Picture1
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class ScreenManager;
+
+// Registers the answer peek Form5 and the exhibit viewer Form2C.
+void registerViewerScreens(ScreenManager &screens);
