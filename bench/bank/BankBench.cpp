@@ -2,6 +2,8 @@
 #include "bank/BankSchema.h"
 #include "bank/RecordView.h"
 #include "bank/SqliteDatabase.h"
+#include "support/BenchMain.h"
+#include "support/NewBank.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,10 +24,8 @@ class BenchBank
 public:
     BenchBank() : m_fileName(m_dir.filePath(QStringLiteral("drova09.mdb")))
     {
-        SqliteDatabase db(m_fileName, SqliteDatabase::Mode::Create);
-        db.exec(QStringLiteral("BEGIN"));
-        for (const QString &ddl : BankSchema::createStatements())
-            db.exec(ddl);
+        const std::unique_ptr<SqliteDatabase> bank = NewBank::start(m_fileName);
+        SqliteDatabase &db = *bank;
         for (int exam = 1; exam <= 3; ++exam) {
             for (int k = 1; k <= questionCount; ++k) {
                 const int id = exam * 1000 + (k - 1) % 10 * 100 + (k - 1) / 10 + 1;
@@ -246,13 +246,5 @@ BENCHMARK(BM_MoveWithOneChangedMark)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run(argc, argv, BenchMain::Platform::OffscreenUnlessSet);
 }

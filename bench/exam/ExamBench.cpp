@@ -1,7 +1,6 @@
 // Figures for docs/PERFORMANCE.md ("Exam road"). Every bank lives in a temporary folder on
 // the machine's own disk, so commits pay for the real fsync.
 #include "bank/BankConnection.h"
-#include "bank/BankSchema.h"
 #include "bank/RandomSource.h"
 #include "bank/RecordView.h"
 #include "bank/SqliteDatabase.h"
@@ -10,14 +9,15 @@
 #include "exam/ExamScreens.h"
 #include "shell/AppContext.h"
 #include "shell/ConfirmDialog.h"
-#include "shell/MessageBoxes.h"
 #include "shell/ShellScreens.h"
+#include "support/BenchFolder.h"
+#include "support/BenchMain.h"
+#include "support/NewBank.h"
+#include "support/SilentBoxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -26,25 +26,6 @@
 #include <set>
 
 namespace {
-
-class SilentBoxes : public MessageBoxes
-{
-public:
-    QMessageBox::StandardButton message(QWidget *, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons, Icon) override
-    {
-        qFatal("unexpected message box: %s", qPrintable(text));
-    }
-    std::optional<QString> input(QWidget *, const QString &, const QString &,
-                                 const QString &defaultText) override
-    {
-        return defaultText;
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
 
 class StandInScoreSheet : public Screen
 {
@@ -61,14 +42,10 @@ protected:
 // A bank whose exam 1 holds the given IDs (single-answer questions).
 void makeBank(const QString &path, const QList<qint64> &ids)
 {
-    QFile::remove(path);
-    SqliteDatabase db(path, SqliteDatabase::Mode::Create);
-    db.exec(QStringLiteral("BEGIN"));
-    for (const QString &ddl : BankSchema::createStatements())
-        db.exec(ddl);
-    db.exec(QStringLiteral("INSERT INTO cat VALUES (1, 'Spanning tree')"));
-    db.exec(QStringLiteral("INSERT INTO [Test Information] VALUES ('Bench', 'Tarnwick', '2026', "
-                           "'d', 'd', '95')"));
+    const std::unique_ptr<SqliteDatabase> bank = NewBank::start(path);
+    SqliteDatabase &db = *bank;
+    NewBank::addCategory(db);
+    NewBank::addTestInformation(db);
     for (const QString &table : {QStringLiteral("exam1"), QStringLiteral("exam11")}) {
         SqliteStatement insert = db.prepare(
             QStringLiteral("INSERT INTO %1 (ID, question, answer1, answer2, answer3, answer4, "
@@ -103,18 +80,6 @@ QList<qint64> denseIds(int count)
     return ids;
 }
 
-struct Folder
-{
-    Folder()
-    {
-        oldDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-    }
-    ~Folder() { QDir::setCurrent(oldDir); }
-    QTemporaryDir dir;
-    QString oldDir;
-};
-
 // The program as the candidate meets it, on a 95-question bank.
 struct Program
 {
@@ -144,7 +109,7 @@ struct Program
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Folder folder;
+    BenchFolder folder;
     SilentBoxes boxes;
     AppContext context{EditionSettings::full(), boxes};
 };
@@ -170,7 +135,7 @@ BENCHMARK(BM_DialogOkToFirstQuestion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 
 void BM_DrawQuestions(benchmark::State &state)
 {
-    Folder folder;
+    BenchFolder folder;
     const QString bank = QStringLiteral("drova09.mdb");
     makeBank(bank, spreadIds(int(state.range(0))));
     ClockSeededRandom random;
@@ -188,7 +153,7 @@ BENCHMARK(BM_DrawQuestions)->Arg(10000)->Unit(benchmark::kMillisecond);
 // hit costs some 430,000 tries on average.
 void BM_RejectionLoop(benchmark::State &state)
 {
-    Folder folder;
+    BenchFolder folder;
     const QString bank = QStringLiteral("drova09.mdb");
     makeBank(bank, spreadIds(10000));
     const qint64 maxTries = state.range(0);
@@ -288,12 +253,5 @@ BENCHMARK(BM_PreviousQuestion)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run(argc, argv);
 }

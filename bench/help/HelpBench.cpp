@@ -1,34 +1,16 @@
 // Figures for docs/PERFORMANCE.md ("Help and About"). The screens touch no file, so only
 // the window work is measured: building the controls, laying out the text, showing.
 #include "shell/AppContext.h"
-#include "shell/MessageBoxes.h"
 #include "shell/Screen.h"
 #include "shell/ShellScreens.h"
+#include "support/BenchMain.h"
+#include "support/SilentBoxes.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentBoxes : public MessageBoxes
-{
-public:
-    QMessageBox::StandardButton message(QWidget *, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons, Icon) override
-    {
-        qFatal("unexpected message box: %s", qPrintable(text));
-    }
-    std::optional<QString> input(QWidget *, const QString &, const QString &,
-                                 const QString &defaultText) override
-    {
-        return defaultText;
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
 
 const char *const helpScreens[] = {"Form31", "Form32", "Form33", "Form34"};
 
@@ -98,12 +80,5 @@ BENCHMARK(aboutOpenAndOk)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run(argc, argv);
 }

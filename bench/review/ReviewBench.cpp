@@ -1,53 +1,32 @@
 // Figures for docs/PERFORMANCE.md ("Review screens"). The bank lives in a temporary folder
 // on the machine's own disk; the review screens only read it.
-#include "bank/BankSchema.h"
 #include "bank/RecordView.h"
 #include "bank/SqliteDatabase.h"
 #include "review/ExamReviewBrowser.h"
 #include "review/ReviewScreens.h"
 #include "review/WrongAnswerReview.h"
 #include "shell/AppContext.h"
-#include "shell/MessageBoxes.h"
 #include "shell/ShellScreens.h"
+#include "support/BenchFolder.h"
+#include "support/BenchMain.h"
+#include "support/NewBank.h"
+#include "support/SilentBoxes.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <type_traits>
 
 namespace {
 
-class SilentBoxes : public MessageBoxes
-{
-public:
-    QMessageBox::StandardButton message(QWidget *, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons, Icon) override
-    {
-        qFatal("unexpected message box: %s", qPrintable(text));
-    }
-    std::optional<QString> input(QWidget *, const QString &, const QString &,
-                                 const QString &defaultText) override
-    {
-        return defaultText;
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
-
 constexpr int questionCount = 95;
 
 // 95 questions with texts of a real bank's length; every second one answered wrongly.
 void makeBank(const QString &path)
 {
-    SqliteDatabase db(path, SqliteDatabase::Mode::Create);
-    db.exec(QStringLiteral("BEGIN"));
-    for (const QString &ddl : BankSchema::createStatements())
-        db.exec(ddl);
-    db.exec(QStringLiteral("INSERT INTO cat VALUES (1, 'Spanning tree')"));
+    const std::unique_ptr<SqliteDatabase> bank = NewBank::start(path);
+    SqliteDatabase &db = *bank;
+    NewBank::addCategory(db);
     const QString question = QStringLiteral("Refer to the exhibit. ") + QString(200, u'q');
     const QString answer = QString(80, u'a');
     const QString explanation = QString(420, u'e');
@@ -83,8 +62,6 @@ class Program
 public:
     Program()
     {
-        m_oldDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
         const EditionSettings edition = EditionSettings::full();
         makeBank(edition.bankFile);
         m_context = std::make_unique<AppContext>(edition, m_boxes);
@@ -97,14 +74,12 @@ public:
     {
         m_context.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(m_oldDir);
     }
     ScreenManager &screens() { return m_context->screens(); }
     void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    BenchFolder m_folder;
     SilentBoxes m_boxes;
     std::unique_ptr<AppContext> m_context;
 };
@@ -219,12 +194,5 @@ BENCHMARK(BM_ReviewBrowserTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run(argc, argv);
 }

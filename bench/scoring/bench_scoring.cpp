@@ -2,12 +2,14 @@
 // cat_scores rows, the window and its grids) and "&Exit " to the main window shown (the
 // marks cleared, the screens discarded). Run under the offscreen platform.
 #include "ScriptedMessageBoxes.h"
+#include "StandInScreen.h"
 #include "TestBank.h"
 #include "scoring/ScoreExam.h"
 #include "scoring/ScoreSheet.h"
 #include "scoring/ScoringScreens.h"
 #include "shell/AppContext.h"
 #include "shell/ShellScreens.h"
+#include "support/BenchMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,17 +20,6 @@
 #include <memory>
 
 namespace {
-
-class PlainScreen : public Screen
-{
-public:
-    PlainScreen(AppContext &context, const QString &name) : Screen(context, name, Kind::FullScreen)
-    {
-    }
-
-protected:
-    QWidget *createWindow() override { return new QWidget; }
-};
 
 // A full-edition bank of 95 questions in 10 categories, with the program around it.
 class Program
@@ -44,7 +35,7 @@ public:
         registerShellScreens(m_context->screens());
         registerScoringScreens(m_context->screens());
         m_context->screens().registerScreen(QStringLiteral("Form211"), [](AppContext &c) {
-            return std::make_unique<PlainScreen>(c, QStringLiteral("Form211"));
+            return std::make_unique<StandInScreen>(c, QStringLiteral("Form211"));
         });
         m_context->screens().show(QStringLiteral("Form1"));
     }
@@ -153,13 +144,5 @@ BENCHMARK(exitToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Min
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run(argc, argv, BenchMain::Platform::OffscreenUnlessSet);
 }

@@ -1,42 +1,23 @@
 // Figures for docs/PERFORMANCE.md ("Answer peek and exhibit viewer"). The bank lives in a
 // temporary folder on the machine's own disk, so the peek's statements pay for the real fsync.
-#include "bank/BankSchema.h"
 #include "bank/RandomSource.h"
 #include "bank/SqliteDatabase.h"
 #include "exam/ExamScreen.h"
 #include "exam/ExamScreens.h"
 #include "exam/viewers/ViewerScreens.h"
 #include "shell/AppContext.h"
-#include "shell/MessageBoxes.h"
 #include "shell/ShellScreens.h"
+#include "support/BenchFolder.h"
+#include "support/BenchMain.h"
+#include "support/NewBank.h"
+#include "support/SilentBoxes.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentBoxes : public MessageBoxes
-{
-public:
-    QMessageBox::StandardButton message(QWidget *, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons, Icon) override
-    {
-        qFatal("unexpected message box: %s", qPrintable(text));
-    }
-    std::optional<QString> input(QWidget *, const QString &, const QString &,
-                                 const QString &defaultText) override
-    {
-        return defaultText;
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
 
 class FirstPickRandom : public RandomSource
 {
@@ -49,14 +30,10 @@ public:
 // the exhibit.
 void makeBank(const QString &path, const QString &exhibit)
 {
-    QFile::remove(path);
-    SqliteDatabase db(path, SqliteDatabase::Mode::Create);
-    db.exec(QStringLiteral("BEGIN"));
-    for (const QString &ddl : BankSchema::createStatements())
-        db.exec(ddl);
-    db.exec(QStringLiteral("INSERT INTO cat VALUES (1, 'Spanning tree')"));
-    db.exec(QStringLiteral("INSERT INTO [Test Information] VALUES ('Bench', 'Tarnwick', '2026', "
-                           "'d', 'd', '95')"));
+    const std::unique_ptr<SqliteDatabase> bank = NewBank::start(path);
+    SqliteDatabase &db = *bank;
+    NewBank::addCategory(db);
+    NewBank::addTestInformation(db);
     const QString question = QStringLiteral("Refer to the exhibit. ") + QString(200, u'q');
     const QString explanation = QString(600, u'e');
     for (const QString &table : {QStringLiteral("exam1"), QStringLiteral("exam11")}) {
@@ -87,8 +64,6 @@ class ExamFixture
 public:
     explicit ExamFixture(const QString &exhibit)
     {
-        m_oldDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
         if (!exhibit.isEmpty())
             QFile::copy(QStringLiteral(TARNWICK_EXHIBITS "/") + exhibit, exhibit);
         m_context.setRandomSource(std::make_unique<FirstPickRandom>());
@@ -104,7 +79,6 @@ public:
     {
         m_context.screens().discardAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(m_oldDir);
     }
 
     ExamScreen *exam()
@@ -119,8 +93,7 @@ public:
     bool isVisible(const QString &screen) { return m_context.screens().isVisible(screen); }
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    BenchFolder m_folder;
     SilentBoxes m_boxes;
     AppContext m_context{EditionSettings::full(), m_boxes};
 };
@@ -165,12 +138,5 @@ BENCHMARK(BM_ExhibitAndReturn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run(argc, argv);
 }

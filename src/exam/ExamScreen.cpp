@@ -10,6 +10,8 @@
 #include "exam/viewers/ExhibitViewerScreen.h"
 #include "shell/AppContext.h"
 #include "shell/AppInfo.h"
+#include "shell/Controls.h"
+#include "shell/LabelFit.h"
 #include "shell/Twips.h"
 
 #include <QCheckBox>
@@ -22,77 +24,25 @@
 
 namespace {
 
+using Controls::addButton;
+using Controls::addLabel;
+using Controls::setTextColour;
+
 const QColor background(224, 224, 224);
-// The classic desktop's scroll-bar colour, which the clock label is painted on.
-const QColor scrollBarColour(212, 208, 200);
 const QString singleAnswer = QStringLiteral("single_answer");
 const QString scoreSheet = QStringLiteral("Form3");
 
 const int answerTops[4] = {2640, 3600, 4560, 5520};
 const int checkTops[4] = {2520, 3480, 4440, 5400};
 
-QLabel *addLabel(QWidget *window, const QString &name, const QString &text, int left, int top,
-                 int width, int height)
-{
-    auto *label = new QLabel(text, window);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Twips::place(label, left, top, width, height);
-    return label;
-}
-
-QPushButton *addButton(QWidget *window, const QString &name, const QString &text, int left, int top,
-                       int width, int height)
-{
-    auto *button = new QPushButton(text, window);
-    button->setObjectName(name);
-    Twips::place(button, left, top, width, height);
-    return button;
-}
-
 // One of the text2 control array: question (index 0) and answers (1, 2, 4, 5).
 QPlainTextEdit *addTextBox(QWidget *window, int index, int left, int top, int width, int height)
 {
-    auto *box = new QPlainTextEdit(window);
-    box->setObjectName(QStringLiteral("text2"));
+    QPlainTextEdit *box = Controls::addReadingBox(window, QStringLiteral("text2"),
+                                                  Twips::font(QStringLiteral("Courier New"), 9.75),
+                                                  left, top, width, height);
     box->setProperty("index", index);
-    box->setReadOnly(true);
-    box->setTabChangesFocus(true);
-    box->setFont(Twips::font(QStringLiteral("Courier New"), 9.75));
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Twips::place(box, left, top, width, height);
     return box;
-}
-
-// The design fonts map to installed families that run a little wider; shrinks a label's
-// font until each text it will show fits its box, so nothing is cut off.
-void fitFont(QLabel *label, const QStringList &texts)
-{
-    QFont font = label->font();
-    const QRect box = label->contentsRect();
-    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const auto fits = [&](const QFont &candidate) {
-        const QFontMetrics metrics(candidate);
-        // A framed label keeps half an 'x' clear on each side.
-        const int width =
-            box.width() - (label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') : 0);
-        for (const QString &text : texts) {
-            const QRect need = metrics.boundingRect(QRect(0, 0, width, 100000), flags, text);
-            if (need.width() > width || need.height() > box.height())
-                return false;
-        }
-        return true;
-    };
-    while (!fits(font) && font.pointSizeF() > 6.0)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -104,10 +54,7 @@ QWidget *ExamScreen::createWindow()
     auto *window = new QWidget;
     window->setWindowTitle(QStringLiteral("Exam #1"));
     window->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 9.75));
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, background);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    Controls::setBackground(window, background);
     const QFont bold = Twips::font(QStringLiteral("MS Sans Serif"), 9.75, true);
 
     addLabel(window, QStringLiteral("lblID"), QStringLiteral("ID"), 0, 0, 1215, 495);
@@ -128,7 +75,7 @@ QWidget *ExamScreen::createWindow()
     m_pause->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 12));
     m_pause->setCursor(Qt::PointingHandCursor);
     Twips::place(m_pause, 6000, 120, 1455, 375);
-    fitFont(m_pause, {QStringLiteral("Pause Timer"), QStringLiteral("Restart Timer")});
+    fitLabelFont(m_pause, {QStringLiteral("Pause Timer"), QStringLiteral("Restart Timer")});
     connect(m_pause, &ClickableLabel::clicked, this, &ExamScreen::togglePause);
 
     QLabel *timeLeft = addLabel(window, QStringLiteral("Label1"), QStringLiteral("Time Left:"),
@@ -136,20 +83,11 @@ QWidget *ExamScreen::createWindow()
     timeLeft->setAlignment(Qt::AlignRight | Qt::AlignTop);
     timeLeft->setFont(bold);
 
-    m_clock = addLabel(window, QStringLiteral("lblClock"), QStringLiteral("ClockDisplay"), 8880,
-                       120, 1455, 465);
-    m_clock->setFrameShape(QFrame::Box);
-    m_clock->setAlignment(Qt::AlignCenter);
-    m_clock->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 12, true));
-    QPalette clockPalette = m_clock->palette();
-    clockPalette.setColor(QPalette::WindowText, Twips::packedColor(0x00000080));
-    clockPalette.setColor(QPalette::Window, scrollBarColour);
-    m_clock->setPalette(clockPalette);
-    m_clock->setAutoFillBackground(true);
+    m_clock = Controls::addClock(window, 8880, 120, 1455, 465);
     // The time keeps the design size; only the longer caption before the first tick shrinks.
-    fitFont(m_clock, {QStringLiteral("00:00:00")});
+    fitLabelFont(m_clock, {QStringLiteral("00:00:00")});
     m_clockFont = m_clock->font();
-    fitFont(m_clock, {m_clock->text()});
+    fitLabelFont(m_clock, {m_clock->text()});
 
     m_exhibit = addButton(window, QStringLiteral("Picture1"), QStringLiteral("E x h i b i t"),
                           10440, 960, 1335, 735);
@@ -182,7 +120,7 @@ QWidget *ExamScreen::createWindow()
                  QStringLiteral("Select the best Choice(s)"), 600, 6600, 1740, 615);
     bestChoice->setWordWrap(true);
     setTextColour(bestChoice, QColor(192, 0, 0));
-    fitFont(bestChoice, {bestChoice->text()});
+    fitLabelFont(bestChoice, {bestChoice->text()});
 
     auto *end = addButton(window, QStringLiteral("cmdEndExam"), QStringLiteral("&End Exam"), 2400,
                           6600, 5175, 495);

@@ -7,50 +7,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace ReviewWidgets {
 
-namespace {
-
-// The classic desktop's scroll-bar colour; Linux desktops have no value for it.
-const QColor scrollBarGrey(212, 208, 200);
-
-} // namespace
-
-QLabel *addLabel(QWidget *window, const QString &name, const QString &text, int left, int top,
-                 int width, int height)
-{
-    auto *label = new QLabel(text, window);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Twips::place(label, left, top, width, height);
-    return label;
-}
-
-QPushButton *addButton(QWidget *window, const QString &name, const QString &text, int left, int top,
-                       int width, int height)
-{
-    auto *button = new QPushButton(text, window);
-    button->setObjectName(name);
-    Twips::place(button, left, top, width, height);
-    return button;
-}
-
 QPlainTextEdit *addTextBox(QWidget *window, const QString &name, const QFont &font, int left,
                            int top, int width, int height)
 {
-    auto *box = new QPlainTextEdit(window);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setTabChangesFocus(true);
-    box->setFont(font);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPlainTextEdit *box = Controls::addReadingBox(window, name, font, left, top, width, height);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, Qt::white);
     box->setPalette(palette);
-    Twips::place(box, left, top, width, height);
     return box;
 }
 
@@ -79,33 +46,6 @@ QRadioButton *addOption(QWidget *window, const QString &name, int left, int top,
     option->setObjectName(name);
     Twips::place(option, left, top, width, height);
     return option;
-}
-
-QLabel *addClock(QWidget *window, int left, int top, int width, int height)
-{
-    QLabel *clock = addLabel(window, QStringLiteral("lblClock"), QStringLiteral("ClockDisplay"),
-                             left, top, width, height);
-    clock->setFrameShape(QFrame::Box);
-    clock->setAlignment(Qt::AlignCenter);
-    clock->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 12, true));
-    setTextColour(clock, Twips::packedColor(0x00000080));
-    setBackground(clock, scrollBarGrey);
-    return clock;
-}
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 void clearOption(QRadioButton *option)

@@ -10,6 +10,7 @@
 #include "scoring/ScoreQueries.h"
 #include "shell/AppContext.h"
 #include "shell/AppInfo.h"
+#include "shell/Controls.h"
 #include "shell/Twips.h"
 #include "shell/resources/Logo.h"
 
@@ -19,25 +20,13 @@
 
 namespace {
 
+using Controls::setBackground;
+using Controls::setTextColour;
+
 constexpr quint32 sheetGrey = 0x00E0E0E0;
 constexpr quint32 darkRed = 0x000000C0;
 // The classic active-border grey (system colour 10); Linux desktops have no value for it.
 constexpr quint32 activeBorderGrey = 0x00C8D0D4;
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 // The square logo with the program's name beside it, to fill the wide picture box.
 QPixmap logoBanner(const QSize &size)

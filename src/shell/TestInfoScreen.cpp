@@ -4,8 +4,9 @@
 #include "bank/RecordView.h"
 #include "shell/AppContext.h"
 #include "shell/AppInfo.h"
+#include "shell/Controls.h"
+#include "shell/LabelFit.h"
 #include "shell/Twips.h"
-#include "shell/resources/Logo.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -43,30 +44,6 @@ void fillBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-// The design fonts map to installed families that run a little wider; shrinks a label's
-// font until each text it will show fits its box, so nothing is cut off.
-void fitFont(QLabel *label, const QStringList &texts)
-{
-    QFont font = label->font();
-    const QRect box = label->contentsRect();
-    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const auto fits = [&](const QFont &candidate) {
-        const QFontMetrics metrics(candidate);
-        // A framed label keeps half an 'x' clear on each side.
-        const int width =
-            box.width() - (label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') : 0);
-        for (const QString &text : texts) {
-            const QRect need = metrics.boundingRect(QRect(0, 0, width, 100000), flags, text);
-            if (need.width() > width || need.height() > box.height())
-                return false;
-        }
-        return true;
-    };
-    while (!fits(font) && font.pointSizeF() > 6.0)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
-
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
                  int width, int height)
 {
@@ -76,7 +53,7 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int 
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     Twips::place(label, left, top, width, height);
-    fitFont(label, {text});
+    fitLabelFont(label, {text});
     return label;
 }
 
@@ -140,11 +117,7 @@ QWidget *TestInfoScreen::createWindow()
     fillBackground(m_frame, lighterGrey);
     Twips::place(m_frame, 120, 240, 7080, 1995);
 
-    auto *logo = new QLabel(m_frame);
-    logo->setObjectName(QStringLiteral("imgLogo"));
-    Twips::place(logo, 120, 120, 900, 900);
-    logo->setScaledContents(true);
-    logo->setPixmap(Logo::pixmap(logo->size() * logo->devicePixelRatioF()));
+    Controls::addLogo(m_frame, QStringLiteral("imgLogo"), 120, 120, 900, 900);
 
     m_company = addBandLabel(m_frame, QStringLiteral("lblCompanyProduct"), AppInfo::title(), 1380,
                              240, Twips::font(QStringLiteral("Comic Sans MS"), 15.75));

@@ -1,5 +1,8 @@
+#include "FirstPickRandom.h"
 #include "ScriptedMessageBoxes.h"
+#include "StandInScreen.h"
 #include "TestBank.h"
+#include "WorkingFolder.h"
 #include "bank/RandomSource.h"
 #include "bank/RecordView.h"
 #include "bank/SqliteDatabase.h"
@@ -17,33 +20,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
-
-// Stands in for the score sheet and counts how often it was created.
-class StandInScreen : public Screen
-{
-public:
-    StandInScreen(AppContext &context, const QString &name, int *created)
-        : Screen(context, name, Kind::FullScreen)
-    {
-        ++*created;
-    }
-
-protected:
-    QWidget *createWindow() override { return new QWidget; }
-};
-
-// Always the first remaining ID: the draw then gives the IDs in ascending order.
-class FirstPickRandom : public RandomSource
-{
-public:
-    void reseedFromClock() override {}
-    quint32 bounded(quint32) override { return 0; }
-};
 
 // Reverses the order: always the last remaining ID.
 class LastPickRandom : public RandomSource
@@ -62,8 +42,7 @@ class TestExamScreen : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkingFolder m_folder;
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;
     std::unique_ptr<AppContext> m_context;
     int m_scoreSheets = 0;
@@ -74,12 +53,7 @@ private:
     // get IDs 1001.. and 2001.. so their rows are told apart.
     void makeBank(const EditionSettings &edition, int questions = 95)
     {
-        QFile::remove(edition.bankFile);
-        TestBank::create(edition.bankFile);
-        for (int exam = 1; exam <= 3; ++exam)
-            TestBank::addQuestions(
-                edition.bankFile, exam,
-                TestBank::standardQuestions(questions, 3, 1 + (exam - 1) * 1000));
+        TestBank::createWithExams(edition.bankFile, questions);
     }
 
     void start(const EditionSettings &edition, int questions = 95, bool makeNewBank = true)
@@ -157,13 +131,8 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-    }
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void initTestCase() { QVERIFY(m_folder.enter()); }
+    void cleanupTestCase() { m_folder.leave(); }
     void init()
     {
         m_scoreSheets = 0;

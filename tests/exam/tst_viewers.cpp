@@ -1,5 +1,7 @@
+#include "FirstPickRandom.h"
 #include "ScriptedMessageBoxes.h"
 #include "TestBank.h"
+#include "WorkingFolder.h"
 #include "bank/RandomSource.h"
 #include "bank/RecordView.h"
 #include "bank/SqliteDatabase.h"
@@ -21,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -67,14 +68,6 @@ private:
     QStringList *m_shows;
 };
 
-// Always the first remaining ID: question n of exam e has the ID (e - 1) * 1000 + n.
-class FirstPickRandom : public RandomSource
-{
-public:
-    void reseedFromClock() override {}
-    quint32 bounded(quint32) override { return 0; }
-};
-
 using Marks = TestBank::Marks;
 
 void writeImage(const QString &path, const QSize &size, const QColor &colour)
@@ -107,8 +100,7 @@ class TestViewers : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkingFolder m_folder;
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;
     std::unique_ptr<AppContext> m_context;
     QStringList m_shows;
@@ -123,11 +115,8 @@ private:
         m_boxes = std::make_unique<ScriptedMessageBoxes>();
         m_context = std::make_unique<AppContext>(edition, *m_boxes);
         m_context->setRandomSource(std::make_unique<FirstPickRandom>());
-        QFile::remove(edition.bankFile);
-        TestBank::create(edition.bankFile);
-        for (int exam = 1; exam <= 3; ++exam)
-            TestBank::addQuestions(edition.bankFile, exam,
-                                   TestBank::standardQuestions(95, 3, 1 + (exam - 1) * 1000));
+        // With the first pick, question n of exam e has the ID (e - 1) * 1000 + n.
+        TestBank::createWithExams(edition.bankFile);
         registerShellScreens(screens());
         registerExamScreens(screens());
         registerViewerScreens(screens());
@@ -240,13 +229,8 @@ private:
     QPoint insideTopLeft() { return viewer()->picture()->contentsRect().topLeft(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-    }
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void initTestCase() { QVERIFY(m_folder.enter()); }
+    void cleanupTestCase() { m_folder.leave(); }
     void cleanup()
     {
         m_context.reset();

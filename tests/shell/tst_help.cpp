@@ -1,4 +1,5 @@
 #include "ScriptedMessageBoxes.h"
+#include "WorkingFolder.h"
 #include "shell/AppContext.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellScreens.h"
@@ -61,8 +62,7 @@ class TestHelp : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkingFolder m_folder;
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;
     std::unique_ptr<AppContext> m_context;
     QStringList m_opened;  // addresses handed to the browser
@@ -121,12 +121,8 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-    }
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void initTestCase() { QVERIFY(m_folder.enter()); }
+    void cleanupTestCase() { m_folder.leave(); }
     void init() { start(EditionSettings::full()); }
     void cleanup()
     {
@@ -473,7 +469,7 @@ private Q_SLOTS:
         QVERIFY(mainWindow()->isVisible());
 
         QVERIFY(m_boxes->shown.isEmpty());
-        QVERIFY2(QDir(m_dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QVERIFY2(QDir(m_folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot),
                  "the help screens must not touch the question bank");
     }
 

@@ -1,5 +1,7 @@
 #include "ScriptedMessageBoxes.h"
+#include "StandInScreen.h"
 #include "TestBank.h"
+#include "WorkingFolder.h"
 #include "bank/SqliteDatabase.h"
 #include "shell/AppContext.h"
 #include "shell/ConfirmDialog.h"
@@ -13,25 +15,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
 
 namespace {
-
-// Stands in for the screens the launch leads to, counting how often each was created.
-class StandInScreen : public Screen
-{
-public:
-    StandInScreen(AppContext &context, const QString &name, int *created)
-        : Screen(context, name, Kind::FullScreen)
-    {
-        ++*created;
-    }
-
-protected:
-    QWidget *createWindow() override { return new QWidget; }
-};
 
 const QString splash = QStringLiteral("frmSplash");
 const QString dialog = QStringLiteral("Dialog");
@@ -45,8 +32,7 @@ class TestLaunch : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkingFolder m_folder;
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;
     std::unique_ptr<AppContext> m_context;
     int m_examScreens = 0;
@@ -107,13 +93,8 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-    }
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void initTestCase() { QVERIFY(m_folder.enter()); }
+    void cleanupTestCase() { m_folder.leave(); }
     void init() { start(EditionSettings::full()); }
     void cleanup()
     {

@@ -1,4 +1,6 @@
 #include "ScriptedMessageBoxes.h"
+#include "StandInScreen.h"
+#include "WorkingFolder.h"
 #include "shell/AppContext.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellScreens.h"
@@ -6,22 +8,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-// Stands in for a screen that another part of the program builds.
-class PlainScreen : public Screen
-{
-public:
-    PlainScreen(AppContext &context, const QString &name) : Screen(context, name, Kind::FullScreen) {}
-
-protected:
-    QWidget *createWindow() override { return new QWidget; }
-};
-
-} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -31,8 +18,7 @@ private:
     ScriptedMessageBoxes *m_boxes = nullptr;
     std::unique_ptr<AppContext> m_context;
     int m_quits = 0;
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkingFolder m_folder;
 
     void start(const EditionSettings &edition)
     {
@@ -43,7 +29,7 @@ private:
         for (const char *name : {"Form11", "Form12", "Form13", "Form31", "frmSplash"}) {
             const QString screen = QString::fromLatin1(name);
             m_context->screens().registerScreen(screen, [screen](AppContext &c) {
-                return std::make_unique<PlainScreen>(c, screen);
+                return std::make_unique<StandInScreen>(c, screen);
             });
         }
         m_context->screens().show(MainWindow::screenName);
@@ -58,12 +44,8 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_oldDir = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-    }
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void initTestCase() { QVERIFY(m_folder.enter()); }
+    void cleanupTestCase() { m_folder.leave(); }
     void init() { start(EditionSettings::full()); }
     void cleanup()
     {
@@ -88,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(visible, 1);
         QCOMPARE(m_context->state().currentExam, 0);
         QCOMPARE(m_context->state().questionNumber, 0);
-        QVERIFY2(QDir(m_dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QVERIFY2(QDir(m_folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot),
                  "start-up must not touch the question bank");
     }
 

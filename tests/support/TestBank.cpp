@@ -3,6 +3,8 @@
 #include "bank/BankSchema.h"
 #include "bank/SqliteDatabase.h"
 
+#include <QFile>
+
 void TestBank::create(const QString &path, int categories)
 {
     SqliteDatabase db(path, SqliteDatabase::Mode::Create);
@@ -19,6 +21,14 @@ void TestBank::create(const QString &path, int categories)
         "INSERT INTO [Test Information] VALUES ('Test Bank Exam', 'Tarnwick', '2026',"
         " 'A small bank for tests.', 'For tests only.', '95')"));
     db.exec(QStringLiteral("COMMIT"));
+}
+
+void TestBank::createWithExams(const QString &path, int questions)
+{
+    QFile::remove(path);
+    create(path);
+    for (int exam = 1; exam <= 3; ++exam)
+        addQuestions(path, exam, standardQuestions(questions, 3, 1 + (exam - 1) * 1000));
 }
 
 void TestBank::addQuestions(const QString &path, int exam, const QList<Question> &questions)

@@ -24,6 +24,10 @@ public:
     // and one "Test Information" row. Throws AppError on failure.
     static void create(const QString &path, int categories = 3);
 
+    // A new bank at path (an old file there replaced) with `questions` standard questions in
+    // each exam: IDs 1.., 1001.. and 2001.. tell the exams' rows apart.
+    static void createWithExams(const QString &path, int questions = 95);
+
     // Adds questions to an exam table (marks cleared) and its key table.
     static void addQuestions(const QString &path, int exam, const QList<Question> &questions);
 

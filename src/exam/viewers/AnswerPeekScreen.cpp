@@ -5,8 +5,9 @@
 #include "bank/RecordView.h"
 #include "exam/ExamScreen.h"
 #include "exam/viewers/KeyMarkBox.h"
-#include "exam/viewers/LabelFit.h"
 #include "shell/AppContext.h"
+#include "shell/Controls.h"
+#include "shell/LabelFit.h"
 #include "shell/Twips.h"
 
 #include <QLabel>
@@ -17,41 +18,23 @@
 
 namespace {
 
+using Controls::addLabel;
+
 constexpr quint32 grey = 0x00C0C0C0;
 constexpr quint32 red = 0x000000FF;
-constexpr quint32 darkRed = 0x00000080;
-// The classic scroll-bar and menu colours (system colours 0 and 4); Linux desktops have no
-// value for them.
-const QColor scrollBarColour(212, 208, 200);
+// The classic menu colour (system colour 4); Linux desktops have no value for it.
 const QColor menuColour(212, 208, 200);
 
 const int checkTops[4] = {2400, 3195, 4125, 4920};
 const int answerTops[4] = {2520, 3360, 4200, 5040};
 
-QLabel *addLabel(QWidget *window, const QString &name, const QString &text, int left, int top,
-                 int width, int height)
-{
-    auto *label = new QLabel(text, window);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Twips::place(label, left, top, width, height);
-    return label;
-}
-
-// A multi-line box with a vertical scroll bar that the candidate can read and scroll but
-// not change.
+// One of the text2 control array (index 0 and up) or a box of its own (index -1).
 QPlainTextEdit *addTextBox(QWidget *window, const QString &name, int index, const QFont &font,
                            int left, int top, int width, int height)
 {
-    auto *box = new QPlainTextEdit(window);
-    box->setObjectName(name);
+    QPlainTextEdit *box = Controls::addReadingBox(window, name, font, left, top, width, height);
     if (index >= 0)
         box->setProperty("index", index);
-    box->setReadOnly(true);
-    box->setTabChangesFocus(true);
-    box->setFont(font);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Twips::place(box, left, top, width, height);
     return box;
 }
 
@@ -80,8 +63,7 @@ QWidget *AnswerPeekScreen::createWindow()
     auto *window = new QWidget;
     window->setWindowTitle(QStringLiteral("Form2"));
     window->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 9.75));
-    setColour(window, QPalette::Window, Twips::packedColor(grey));
-    window->setAutoFillBackground(true);
+    Controls::setBackground(window, Twips::packedColor(grey));
     const QFont large = Twips::font(QStringLiteral("MS Sans Serif"), 12);
     const QFont courier = Twips::font(QStringLiteral("Courier New"), 9.75);
 
@@ -97,17 +79,10 @@ QWidget *AnswerPeekScreen::createWindow()
                  QStringLiteral("Click \"Return\" to close this Window and resume test."), 2760,
                  120, 6015, 375);
     hint->setFont(large);
-    setColour(hint, QPalette::WindowText, Twips::packedColor(red));
+    Controls::setTextColour(hint, Twips::packedColor(red));
     fitLabelFont(hint, {hint->text()});
 
-    m_clockLabel = addLabel(window, QStringLiteral("lblClock"), QStringLiteral("ClockDisplay"),
-                            8880, 120, 1455, 465);
-    m_clockLabel->setFrameShape(QFrame::Box);
-    m_clockLabel->setAlignment(Qt::AlignCenter);
-    m_clockLabel->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 12, true));
-    setColour(m_clockLabel, QPalette::WindowText, Twips::packedColor(darkRed));
-    setColour(m_clockLabel, QPalette::Window, scrollBarColour);
-    m_clockLabel->setAutoFillBackground(true);
+    m_clockLabel = Controls::addClock(window, 8880, 120, 1455, 465);
     // The time keeps the design size; only the longer caption before the first tick shrinks.
     fitLabelFont(m_clockLabel, {QStringLiteral("00:00:00")});
     m_clockFont = m_clockLabel->font();

@@ -2,9 +2,9 @@
 
 #include "shell/AppContext.h"
 #include "shell/AppInfo.h"
+#include "shell/Controls.h"
 #include "shell/Twips.h"
 #include "shell/help/SystemInfoLauncher.h"
-#include "shell/resources/Logo.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -85,11 +85,7 @@ QWidget *AboutBox::createWindow()
         window->move(frame.topLeft());
     }
 
-    auto *picture = new QLabel(window);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    Twips::place(picture, 240, 240, 720, 720);
-    picture->setScaledContents(true);
-    picture->setPixmap(Logo::pixmap(picture->size() * picture->devicePixelRatioF()));
+    Controls::addLogo(window, QStringLiteral("Picture1"), 240, 240, 720, 720);
 
     m_title = addLabel(window, QStringLiteral("lblTitle"), QString(), 1200, 240, 4350, 480);
     m_title->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 13.5, true));

@@ -1,4 +1,4 @@
-#include "exam/viewers/LabelFit.h"
+#include "shell/LabelFit.h"
 
 #include <QFontMetrics>
 #include <QLabel>
