@@ -37,7 +37,8 @@ SqliteDatabase::SqliteDatabase(const QString &fileName, Mode mode) : m_fileName(
 {
     if (mode != Mode::Create && !QFileInfo::exists(fileName))
         throw AppError(ErrorCode::BankFileNotFound,
-                       QStringLiteral("Could not find file '%1'.").arg(fileName));
+                       QStringLiteral("Could not find file '%1' (looked in %2).")
+                           .arg(fileName, QFileInfo(fileName).absolutePath()));
     // Each connection serves one thread (the program's), so SQLite need not lock every call.
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
