@@ -422,7 +422,7 @@ void BankChecker::checkKeyMarks(const QuestionTable &key, const Ids &ids)
         // The program compares the type exactly: "Single_answer" shows check boxes.
         const bool single =
             row.value(QStringLiteral("question_type")).typeId() == QMetaType::QString &&
-            row.value(QStringLiteral("question_type")).toString() == QLatin1String("single_answer");
+            BankSchema::isSingleAnswer(row.value(QStringLiteral("question_type")).toString());
         if (yes == 0)
             report(Rule::KeyMarks, key.name, ids.at(i),
                    QStringLiteral("no mark is Yes; every key row needs a correct answer"));

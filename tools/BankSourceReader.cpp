@@ -1,5 +1,7 @@
 #include "tools/BankSourceReader.h"
 
+#include "bank/BankSchema.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -363,7 +365,7 @@ void BankSourceReader::readAnswers(const QString &file, const YAML::Node &key,
         return;
     if (correct == 0)
         error(file, key.Mark(), QStringLiteral("no answer is marked correct"));
-    else if (question.type == QLatin1String("single_answer") && correct != 1)
+    else if (BankSchema::isSingleAnswer(question.type) && correct != 1)
         error(file, key.Mark(),
               QStringLiteral("a single_answer question needs exactly one correct answer, found %1")
                   .arg(correct));

@@ -14,6 +14,13 @@ QString examTable(int exam); // "exam1" .. "exam3"
 QString keyTable(int exam);  // "exam11", "exam22", "exam33"
 QString markColumn(int answer); // "correctanswer1" .. "correctanswer4"
 
+// "single_answer", exactly and with regard to case, is answered with option buttons;
+// any other question type, null included, with check boxes.
+inline bool isSingleAnswer(const QString &questionType)
+{
+    return questionType == QLatin1String("single_answer");
+}
+
 inline const QString testInformationTable = QStringLiteral("Test Information");
 inline const QString randomTable = QStringLiteral("tblRandom");
 inline const QString showAnswerTable = QStringLiteral("showans");

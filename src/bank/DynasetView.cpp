@@ -25,16 +25,8 @@ bool DynasetView::findFirst(const QString &criteria)
 
 QVariant DynasetView::value(const QString &column) const
 {
-    if (m_current.rowCount() == 0)
-        throw AppError(ErrorCode::NoCurrentRow,
-                       QStringLiteral("No current record in table '%1' of '%2'.")
-                           .arg(m_table, m_file->fileName()));
-    const int index = m_current.findColumn(column);
-    if (index < 0)
-        throw AppError(ErrorCode::ColumnNotFound,
-                       QStringLiteral("Column '%1' not found in table '%2' of '%3'.")
-                           .arg(column, m_table, m_file->fileName()));
-    return m_current.value(0, index);
+    return m_current.firstRowValue(
+        column, QStringLiteral("table '%1' of '%2'").arg(m_table, m_file->fileName()));
 }
 
 void DynasetView::addNew()

@@ -131,6 +131,17 @@ QVariant ResultRows::value(int row, int column) const
     return {};
 }
 
+QVariant ResultRows::firstRowValue(const QString &name, const QString &place) const
+{
+    if (m_rowCount == 0)
+        throw AppError(ErrorCode::NoCurrentRow, QStringLiteral("No current record in %1.").arg(place));
+    const int index = findColumn(name);
+    if (index < 0)
+        throw AppError(ErrorCode::ColumnNotFound,
+                       QStringLiteral("Column '%1' not found in %2.").arg(name, place));
+    return value(0, index);
+}
+
 void ResultRows::setValue(int row, int column, const QVariant &value)
 {
     Cell updated;

@@ -34,6 +34,9 @@ public:
     int findColumn(const QString &name) const;
 
     QVariant value(int row, int column) const;
+    // The named column of the first row, for the one-row table views; `place` names the
+    // view in the errors ("table 'exam1' of 'drova09.mdb'").
+    QVariant firstRowValue(const QString &name, const QString &place) const;
     void setValue(int row, int column, const QVariant &value);
     void appendRows(const ResultRows &more);
 

@@ -29,7 +29,6 @@ using Controls::addLabel;
 using Controls::setTextColour;
 
 const QColor background(224, 224, 224);
-const QString singleAnswer = QStringLiteral("single_answer");
 const QString scoreSheet = QStringLiteral("Form3");
 
 const int answerTops[4] = {2640, 3600, 4560, 5520};
@@ -240,7 +239,7 @@ void ExamScreen::showAnswerControls()
 {
     if (!isLoaded())
         return;
-    if (m_type->text() != singleAnswer) {
+    if (!BankSchema::isSingleAnswer(m_type->text())) {
         for (int i = 0; i < 4; ++i) {
             m_options[i]->setVisible(false);
             m_checks[i]->setVisible(true);
@@ -306,22 +305,24 @@ void ExamScreen::previousQuestion()
     noteExhibit();
 }
 
-void ExamScreen::noteExhibit()
+const QString &ExamScreen::takeExhibitPath()
 {
     const QVariant diagram = m_questions->value(QStringLiteral("diagram1"));
     SharedState &state = context().state();
     state.exhibitPath = diagram.isNull() ? QString() : diagram.toString();
-    m_exhibit->setVisible(!state.exhibitPath.isEmpty());
+    return state.exhibitPath;
+}
+
+void ExamScreen::noteExhibit()
+{
+    m_exhibit->setVisible(!takeExhibitPath().isEmpty());
 }
 
 void ExamScreen::showExhibit()
 {
     if (!hasQuestions())
         return;
-    const QVariant diagram = m_questions->value(QStringLiteral("diagram1"));
-    SharedState &state = context().state();
-    state.exhibitPath = diagram.isNull() ? QString() : diagram.toString();
-    if (state.exhibitPath.isEmpty())
+    if (takeExhibitPath().isEmpty())
         return;
     context().screens().show(ExhibitViewerScreen::screenName);
     context().screens().hide(screenName);

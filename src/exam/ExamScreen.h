@@ -53,6 +53,8 @@ private:
     bool hasQuestions() const;
     void openQuestions();
     void showQuestionNumber();
+    // ExhibitPath := the current row's diagram1.
+    const QString &takeExhibitPath();
     void noteExhibit();
 
     ExamCountdown m_countdown; // lives as long as the instance

@@ -20,22 +20,13 @@ using namespace ReviewWidgets;
 
 namespace {
 
-const QString mainWindow = QStringLiteral("Form1");
-const QString singleAnswer = QStringLiteral("single_answer");
 
-// The layout, in twips, on the exam screen's grid: the reading column at the left, the
-// exhibit and the buttons at the right.
-constexpr int columnLeft = 120;
-constexpr int columnWidth = 9255;
-constexpr int buttonLeft = 9600;
-constexpr int buttonWidth = 2175;
+// Where this screen's rows stand, in twips.
 constexpr int answerTops[4] = {2160, 3060, 3960, 4860};
 constexpr int answerHeight = 795;
 constexpr int answerLeft = 720;
 constexpr int answerWidth = 8655;
 constexpr int markLeft = 240;
-constexpr int markWidth = 375;
-constexpr int markHeight = 495;
 // The text2 control array: the question is index 0, the answers 1, 2, 4 and 5.
 constexpr int answerIndexes[4] = {1, 2, 4, 5};
 
@@ -192,7 +183,7 @@ void ExamReviewBrowser::showAnswerControls()
 {
     if (!isLoaded())
         return;
-    const bool single = m_type->text() == singleAnswer;
+    const bool single = BankSchema::isSingleAnswer(m_type->text());
     if (single) {
         // One after the other, so a row with several marks ends on its last marked answer.
         for (int i = 0; i < 4; ++i) {

@@ -14,6 +14,17 @@ class QWidget;
 // The controls the review screens share, placed in twips like every screen's.
 namespace ReviewWidgets {
 
+// The layout both review screens share, in twips on the exam screen's grid: the reading
+// column at the left, the exhibit and the buttons at the right.
+inline constexpr int columnLeft = 120;
+inline constexpr int columnWidth = 9255;
+inline constexpr int buttonLeft = 9600;
+inline constexpr int buttonWidth = 2175;
+inline constexpr int markWidth = 375;
+inline constexpr int markHeight = 495;
+
+inline const QString mainWindow = QStringLiteral("Form1");
+
 using Controls::addButton;
 using Controls::addClock;
 using Controls::addLabel;

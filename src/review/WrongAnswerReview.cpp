@@ -20,21 +20,14 @@ using namespace ReviewWidgets;
 namespace {
 
 const QString scoreSheet = QStringLiteral("Form3");
-const QString mainWindow = QStringLiteral("Form1");
 
-// The layout, in twips: the reading column at the left, the buttons at the right.
-constexpr int columnLeft = 120;
-constexpr int columnWidth = 9255;
-constexpr int buttonLeft = 9600;
-constexpr int buttonWidth = 2175;
+// Where this screen's rows stand, in twips.
 constexpr int answerTops[4] = {2340, 3180, 4020, 4860};
 constexpr int answerHeight = 735;
 constexpr int answerLeft = 600;
 constexpr int answerWidth = 8175;
 constexpr int keyMarkLeft = 180;
 constexpr int candidateMarkLeft = 8940;
-constexpr int markWidth = 375;
-constexpr int markHeight = 495;
 
 const WrongAnswerReview::Variant variants[3] = {
     {1,

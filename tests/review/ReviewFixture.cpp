@@ -36,9 +36,9 @@ private:
 
 ReviewFixture::ReviewFixture(const EditionSettings &edition, bool withViewer)
 {
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    m_bankPath = QDir(m_dir.path()).filePath(edition.bankFile);
+    if (!m_folder.enter())
+        qFatal("no temporary working folder");
+    m_bankPath = QDir(m_folder.path()).filePath(edition.bankFile);
     TestBank::create(m_bankPath, 3);
     m_context = std::make_unique<AppContext>(edition, m_boxes);
     m_context->setQuitHandler([] { qFatal("a review screen must never end the program"); });
@@ -58,7 +58,7 @@ ReviewFixture::~ReviewFixture()
 {
     m_context.reset();
     settle();
-    QDir::setCurrent(m_oldDir);
+    m_folder.leave();
 }
 
 void ReviewFixture::addQuestions(int exam, const QList<TestBank::Question> &questions)

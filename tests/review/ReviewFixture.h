@@ -2,12 +2,12 @@
 
 #include "ScriptedMessageBoxes.h"
 #include "TestBank.h"
+#include "WorkingFolder.h"
 #include "shell/AppContext.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <memory>
 
 class QWidget;
@@ -23,7 +23,7 @@ public:
     ~ReviewFixture();
 
     const QString &bankPath() const { return m_bankPath; }
-    QString dir() const { return m_dir.path(); }
+    QString dir() const { return m_folder.path(); }
     AppContext &context() { return *m_context; }
     SharedState &state() { return m_context->state(); }
     ScreenManager &screens() { return m_context->screens(); }
@@ -66,8 +66,7 @@ public:
     static void settle();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkingFolder m_folder;
     QString m_bankPath;
     ScriptedMessageBoxes m_boxes;
     std::unique_ptr<AppContext> m_context;

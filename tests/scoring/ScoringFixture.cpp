@@ -31,9 +31,9 @@ void registerPlain(ScreenManager &screens, const QString &name)
 
 ScoringFixture::ScoringFixture(const EditionSettings &edition, int categories)
 {
-    m_oldDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    m_bankPath = QDir(m_dir.path()).filePath(edition.bankFile);
+    if (!m_folder.enter())
+        qFatal("no temporary working folder");
+    m_bankPath = QDir(m_folder.path()).filePath(edition.bankFile);
     TestBank::create(m_bankPath, categories);
     m_context = std::make_unique<AppContext>(edition, m_boxes);
     m_context->setQuitHandler([] { qFatal("the score sheet must never end the program"); });
@@ -46,7 +46,7 @@ ScoringFixture::ScoringFixture(const EditionSettings &edition, int categories)
 ScoringFixture::~ScoringFixture()
 {
     m_context.reset();
-    QDir::setCurrent(m_oldDir);
+    m_folder.leave();
 }
 
 void ScoringFixture::registerReviews()

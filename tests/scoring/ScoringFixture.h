@@ -2,12 +2,12 @@
 
 #include "ScriptedMessageBoxes.h"
 #include "TestBank.h"
+#include "WorkingFolder.h"
 #include "scoring/ScoreSheet.h"
 #include "shell/AppContext.h"
 
 #include <QList>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 
 class QWidget;
@@ -22,7 +22,7 @@ public:
     ~ScoringFixture();
 
     const QString &bankPath() const { return m_bankPath; }
-    QString dir() const { return m_dir.path(); }
+    QString dir() const { return m_folder.path(); }
     AppContext &context() { return *m_context; }
     ScriptedMessageBoxes &boxes() { return m_boxes; }
 
@@ -48,8 +48,7 @@ public:
     void registerReviews();
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldDir;
+    WorkingFolder m_folder;
     QString m_bankPath;
     ScriptedMessageBoxes m_boxes;
     std::unique_ptr<AppContext> m_context;
