@@ -15,7 +15,9 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6
     libsqlite3-dev libyaml-cpp-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core fonts-comic-neue
+    fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-wqy-microhei
+    qt6-charts-dev poppler-utils
+    clang libclang-rt-14-dev libfuzzer-14-dev
 )
 
 install_missing() {
@@ -35,7 +37,10 @@ install_missing() {
 }
 
 build_all() {
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # ccache, where installed, makes rebuilds in several checkouts cheap.
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
     cmake --build "$build" -j "$(nproc)"
 }
 
