@@ -30,6 +30,7 @@ TOKEN = re.compile(r"[A-Za-z0-9][A-Za-z0-9_.:/\-]*[A-Za-z0-9]|[A-Za-z0-9]")
 # shared vocabulary, a number or a port name used in another sense, or a stem that names
 # a mechanism without saying what the keyed option says about it.
 ACCEPTED = {
+    (2804, 2405, '8'),
     (1003, 1302, 'transmitting'),
     (1006, 1601, '26'),
     (1008, 1809, 'ipv4 multicast'),
