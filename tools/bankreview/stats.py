@@ -2,8 +2,8 @@
 
 - letter shares of the single-answer keys (each should lie in 20-30 %);
 - how often the keyed option of a single-answer question is the longest
-  (strictly longer than the other three; chance is 25 %), and how often it is
-  longest or tied for longest;
+  (strictly longer than the other three; chance is 25 %), how often it ties for
+  longest, and what picking one of the longest options at random would score;
 - how many keyed and unkeyed options (all questions) hold an absolute word.
 Exit status 1 when a letter share or the longest-key share is out of bounds.
 """
@@ -19,6 +19,7 @@ def exam_figures(qs):
     singles = [q for q in qs if q["type"] == "single_answer"]
     letters = {l: 0 for l in LETTERS}
     longest = tied = 0
+    guess = 0.0  # expected hits of "pick a longest option at random"
     for q in singles:
         k = next(i for i, a in enumerate(q["answers"]) if a["correct"])
         letters[LETTERS[k]] += 1
@@ -28,6 +29,8 @@ def exam_figures(qs):
             longest += 1
         elif lens[k] == max(others):
             tied += 1
+        if lens[k] == max(lens):
+            guess += 1.0 / lens.count(max(lens))
     abs_key = abs_wrong = n_key = n_wrong = 0
     for q in qs:
         for a in q["answers"]:
@@ -40,7 +43,7 @@ def exam_figures(qs):
                 abs_wrong += hit
     return {
         "questions": len(qs), "singles": len(singles), "letters": letters,
-        "longest": longest, "tied": tied,
+        "longest": longest, "tied": tied, "guess": guess,
         "abs_key": abs_key, "n_key": n_key, "abs_wrong": abs_wrong, "n_wrong": n_wrong,
     }
 
@@ -58,20 +61,21 @@ def main():
         s = f["singles"]
         print("exam %d: %d questions, %d single-answer (%.0f %%)" % (e, f["questions"], s, pct(s, f["questions"])))
         print("  keys by letter: " + "  ".join("%s %d (%.1f %%)" % (l, n, pct(n, s)) for l, n in f["letters"].items()))
-        print("  keyed option strictly longest: %d of %d (%.1f %%); tied for longest: %d" % (f["longest"], s, pct(f["longest"], s), f["tied"]))
+        print("  keyed option strictly longest: %d of %d (%.1f %%); tied for longest: %d; picking a longest option at random scores %.1f %%" % (
+            f["longest"], s, pct(f["longest"], s), f["tied"], pct(f["guess"], s)))
         print("  always/never/only: keyed %d of %d (%.1f %%), wrong %d of %d (%.1f %%)" % (
             f["abs_key"], f["n_key"], pct(f["abs_key"], f["n_key"]), f["abs_wrong"], f["n_wrong"], pct(f["abs_wrong"], f["n_wrong"])))
         for l, n in f["letters"].items():
             if not 20.0 <= pct(n, s) <= 30.0:
                 print("  OUT OF BOUNDS: letter %s" % l)
                 ok = False
-        if pct(f["longest"], s) > 25.0:
+        if pct(f["longest"], s) > 25.0 or pct(f["guess"], s) > 25.0:
             print("  OUT OF BOUNDS: keyed option longest more often than chance")
             ok = False
         if total is None:
             total = dict(f, letters=dict(f["letters"]))
         else:
-            for k in ("questions", "singles", "longest", "tied", "abs_key", "n_key", "abs_wrong", "n_wrong"):
+            for k in ("questions", "singles", "longest", "tied", "guess", "abs_key", "n_key", "abs_wrong", "n_wrong"):
                 total[k] += f[k]
             for l in LETTERS:
                 total["letters"][l] += f["letters"][l]
