@@ -6,6 +6,7 @@
 #include "shell/FailureHandler.h"
 #include "shell/MainWindow.h"
 #include "shell/QtMessageBoxes.h"
+#include "shell/SingleCopy.h"
 #include "shell/TarnwickApplication.h"
 
 #include <cstdlib>
@@ -24,16 +25,21 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     app.setQuitOnLastWindowClosed(false);
 
     QtMessageBoxes boxes;
-    FailureHandler failures(boxes, [](int code) { std::exit(code); });
     AppContext context(edition, boxes);
+    SingleCopy copy(context);
+    if (!copy.claim())
+        return EXIT_FAILURE;
+    FailureHandler &failures = context.failures();
     registerProgramScreens(context.screens(), context.edition());
     app.setFailureHandler(&failures);
 
-    if (!failures.guard([&] { context.screens().show(MainWindow::screenName); }))
-        return EXIT_FAILURE;
-    if (afterShow)
-        afterShow(app);
-    const int code = app.exec();
+    int code = EXIT_FAILURE;
+    if (failures.guard([&] { context.screens().show(MainWindow::screenName); })) {
+        if (afterShow)
+            afterShow(app);
+        code = app.exec();
+    }
+    // The handler goes with the context, before the application.
     app.setFailureHandler(nullptr);
     return code;
 }

@@ -7,8 +7,11 @@
 #include <QDesktopServices>
 #include <QProcess>
 
+#include <cstdlib>
+
 AppContext::AppContext(EditionSettings edition, MessageBoxes &boxes)
     : m_edition(std::move(edition)), m_boxes(boxes),
+      m_failures(boxes, [](int code) { std::exit(code); }),
       m_screens(std::make_unique<ScreenManager>(*this)),
       m_random(std::make_unique<ClockSeededRandom>()),
       m_printer(std::make_unique<SystemPrinter>()), m_quit([] { QCoreApplication::exit(0); }),

@@ -2,6 +2,7 @@
 
 #include "bank/RandomSource.h"
 #include "editions/settings/EditionSettings.h"
+#include "shell/FailureHandler.h"
 #include "shell/MessageBoxes.h"
 #include "shell/PrintTarget.h"
 #include "shell/ScreenManager.h"
@@ -27,6 +28,8 @@ public:
     SharedState &state() { return m_state; }
     ScreenManager &screens() { return *m_screens; }
     MessageBoxes &boxes() { return m_boxes; }
+    // Handles what our handlers throw; its boxes are boxes(), its end the program's exit.
+    FailureHandler &failures() { return m_failures; }
 
     // The question bank, by bare name in the working directory.
     QString bankFile() const { return m_edition.bankFile; }
@@ -60,6 +63,7 @@ private:
     EditionSettings m_edition;
     SharedState m_state;
     MessageBoxes &m_boxes;
+    FailureHandler m_failures;
     std::unique_ptr<ScreenManager> m_screens;
     std::unique_ptr<RandomSource> m_random;
     std::unique_ptr<PrintTarget> m_printer;

@@ -4,6 +4,8 @@
 #include "shell/AppInfo.h"
 #include "shell/MessageBoxes.h"
 
+#include <cstdio>
+
 FailureHandler::FailureHandler(MessageBoxes &boxes, Terminate terminate)
     : m_boxes(boxes), m_terminate(std::move(terminate))
 {
@@ -14,6 +16,16 @@ QString FailureHandler::messageText(int number, const QString &description)
     return QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description);
 }
 
+QString FailureHandler::busyText(const QString &description)
+{
+    return QStringLiteral(
+               "The question bank is in use by another program, so your answers could not be "
+               "stored yet.\n\n%1\n\nClose the other program (a database browser, a backup or "
+               "synchronisation tool), then press Retry. With Cancel you stay where you are: your "
+               "answers remain on screen and are stored at your next move.")
+        .arg(description);
+}
+
 void FailureHandler::report(const AppError &error)
 {
     report(error.number(), error.description());
@@ -21,6 +33,8 @@ void FailureHandler::report(const AppError &error)
 
 void FailureHandler::report(int number, const QString &description)
 {
+    // Also on the terminal, where a box can go unseen (no display, a test run).
+    std::fprintf(stderr, "Tarnwick: %s\n", qPrintable(messageText(number, description)));
     // A failure while the box is up (a timer, say) must not stack more boxes.
     if (!m_reporting) {
         m_reporting = true;
@@ -31,17 +45,35 @@ void FailureHandler::report(int number, const QString &description)
     m_terminate(1);
 }
 
+bool FailureHandler::askToRetry(const AppError &error)
+{
+    m_asking = true;
+    const QMessageBox::StandardButton answer = m_boxes.message(
+        nullptr, AppInfo::title(), busyText(error.description()),
+        QMessageBox::Retry | QMessageBox::Cancel, MessageBoxes::Icon::Warning);
+    m_asking = false;
+    return answer == QMessageBox::Retry;
+}
+
 bool FailureHandler::guard(const std::function<void()> &work)
 {
-    try {
-        work();
-        return true;
-    } catch (const AppError &error) {
-        report(error);
-    } catch (const std::exception &error) {
-        report(int(ErrorCode::Unexpected), QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        report(int(ErrorCode::Unexpected), QStringLiteral("An unknown error occurred."));
+    for (;;) {
+        try {
+            work();
+            return true;
+        } catch (const AppError &error) {
+            // Every store runs in one transaction, so a busy bank left nothing half written.
+            if (error.code() == ErrorCode::BankLocked && !m_reporting) {
+                if (askToRetry(error))
+                    continue;
+                return false;
+            }
+            report(error);
+        } catch (const std::exception &error) {
+            report(int(ErrorCode::Unexpected), QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            report(int(ErrorCode::Unexpected), QStringLiteral("An unknown error occurred."));
+        }
+        return false;
     }
-    return false;
 }
