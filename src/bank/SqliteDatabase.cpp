@@ -71,6 +71,12 @@ SqliteDatabase::SqliteDatabase(const QString &fileName, Mode mode) : m_fileName(
         throw AppError(ErrorCode::BankFileNotFound,
                        QStringLiteral("Could not find file '%1' (looked in %2).")
                            .arg(fileName, QFileInfo(fileName).absolutePath()));
+    // Reading a pipe or device would wait for ever; a folder is no bank either.
+    if (mode != Mode::Create && !QFileInfo(fileName).isFile())
+        throw AppError(ErrorCode::NotABank,
+                       QStringLiteral("'%1' is not a question bank: it is not a regular file (a "
+                                      "folder, pipe or device).")
+                           .arg(fileName));
     // A read-only connection cannot roll back a commit that a crash interrupted; a read-write
     // one does so at its first read, so that open comes first and this one finds the bank whole.
     if (mode == Mode::ReadOnly && hasJournal(fileName)) {
