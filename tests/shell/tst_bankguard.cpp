@@ -33,22 +33,6 @@ const QString splash = QStringLiteral("frmSplash");
 const QString dialog = QStringLiteral("Dialog");
 const QString mainWindow = QStringLiteral("Form1");
 
-// Scripted boxes that can also act while a box is up (as the candidate would, closing the
-// other program before pressing Retry).
-class ActingBoxes : public ScriptedMessageBoxes
-{
-public:
-    std::function<void()> whileShown;
-
-    QMessageBox::StandardButton message(QWidget *parent, const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons buttons, Icon icon) override
-    {
-        if (whileShown)
-            whileShown();
-        return ScriptedMessageBoxes::message(parent, title, text, buttons, icon);
-    }
-};
-
 // Another program's read transaction on the bank, as a database browser or backup holds it.
 class Reader
 {
@@ -88,7 +72,7 @@ class TestBankGuard : public QObject
 
 private:
     WorkingFolder m_folder;
-    std::unique_ptr<ActingBoxes> m_boxes;
+    std::unique_ptr<ScriptedMessageBoxes> m_boxes;
     std::unique_ptr<AppContext> m_context;
     QList<int> m_exitCodes;
     int m_examScreens = 0;
@@ -101,7 +85,7 @@ private:
     {
         m_examScreens = 0;
         m_exitCodes.clear();
-        m_boxes = std::make_unique<ActingBoxes>();
+        m_boxes = std::make_unique<ScriptedMessageBoxes>();
         m_context = std::make_unique<AppContext>(EditionSettings::full(), *m_boxes);
         m_context->failures().setTerminate([this](int code) { m_exitCodes << code; });
         m_context->setRandomSource(std::make_unique<FirstPickRandom>());
