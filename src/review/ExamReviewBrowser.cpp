@@ -145,8 +145,11 @@ void ExamReviewBrowser::load()
     m_questionNumber = hasRows() ? 1 : 0;
     showQuestionNumber();
     showAnswerControls();
-    // The first question shows the button whatever its picture; the demo's only after a move.
-    m_exhibit->setVisible(hasRows() && !context().edition().isDemo);
+    // The first question's exhibit, as every move sets it.
+    if (hasRows())
+        ReviewExhibit::follow(context(), *m_questions, m_exhibit);
+    else
+        m_exhibit->setVisible(false);
 }
 
 void ExamReviewBrowser::unloaded()
