@@ -168,7 +168,8 @@ private Q_SLOTS:
                  QStringLiteral("ClockDisplay"));
         QCOMPARE(control<QLabel>(QStringLiteral("LblPause"))->text(),
                  QStringLiteral("Pause Timer"));
-        QVERIFY(control<QPushButton>(QStringLiteral("Picture1"))->isVisible());
+        // The first question has no picture, so no exhibit button.
+        QVERIFY(!control<QPushButton>(QStringLiteral("Picture1"))->isVisible());
         QVERIFY(m_boxes->shown.isEmpty());
 
         // The questions come in the order drawn, each with its number.

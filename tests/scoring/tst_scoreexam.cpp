@@ -217,9 +217,7 @@ private Q_SLOTS:
         const QList<Question> questions = TestBank::standardQuestions(30, 3);
         f.addQuestions(1, questions);
         // The draw took the first 20 of the 30.
-        for (int n = 1; n <= 20; ++n)
-            TestBank::exec(f.bankPath(),
-                           QStringLiteral("INSERT INTO tblRandom VALUES (%1, %1)").arg(n));
+        f.setDrawn(questions.first(20));
         f.answerRight(1, questions, right);
         f.context().state().currentExam = 1;
 
@@ -242,10 +240,7 @@ private Q_SLOTS:
         QList<Question> drawn;
         for (int i = 0; drawn.size() < 95; i += 3)
             drawn << questions[i];
-        for (int n = 0; n < drawn.size(); ++n)
-            TestBank::exec(f.bankPath(), QStringLiteral("INSERT INTO tblRandom VALUES (%1, %2)")
-                                             .arg(n + 1)
-                                             .arg(drawn[n].id));
+        f.setDrawn(drawn);
         f.answerRight(1, drawn, 90);
         f.context().state().currentExam = 1;
 
