@@ -61,6 +61,7 @@ QWidget *ExamScreen::createWindow()
     m_id = new QLineEdit(window);
     m_id->setObjectName(QStringLiteral("Text1"));
     m_id->setEnabled(false);
+    Controls::keepReadableWhenDisabled(m_id);
     Twips::place(m_id, 1320, 0, 1215, 495);
 
     addLabel(window, QStringLiteral("Label2"), QStringLiteral("Question No."), 3240, 0, 1575, 255)

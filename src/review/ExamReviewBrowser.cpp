@@ -71,6 +71,7 @@ QWidget *ExamReviewBrowser::createWindow()
     addLabel(window, QStringLiteral("lblID"), QStringLiteral("ID"), 0, 0, 1215, 495);
     QLineEdit *id = addLineBox(window, QStringLiteral("Text1"), 1320, 0, 1215, 495);
     id->setEnabled(false);
+    Controls::keepReadableWhenDisabled(id);
     // Disabled, but the number must stay readable.
     QPalette idPalette = id->palette();
     idPalette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);

@@ -90,4 +90,13 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
+void keepReadableWhenDisabled(QWidget *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    box->setPalette(palette);
+}
+
 } // namespace Controls

@@ -567,13 +567,22 @@ private Q_SLOTS:
         QVERIFY(!screens().isLoaded(viewerScreen));
     }
 
-    // The peek's ID box, disabled as designed, still reads clearly.
-    void peekIdIsReadable()
+    // The ID boxes of the peek and the exam screen, disabled as designed, still read clearly.
+    void idBoxIsReadable_data()
     {
+        QTest::addColumn<bool>("onPeek");
+        QTest::newRow("peek") << true;
+        QTest::newRow("exam screen") << false;
+    }
+    void idBoxIsReadable()
+    {
+        QFETCH(bool, onPeek);
         start(EditionSettings::full());
         openExam();
-        QVERIFY(peek());
-        auto *id = qobject_cast<QLineEdit *>(text2(peekScreen, 1));
+        if (onPeek)
+            QVERIFY(peek());
+        auto *id = onPeek ? qobject_cast<QLineEdit *>(text2(peekScreen, 1))
+                          : control<QLineEdit>(examScreen, QStringLiteral("Text1"));
         QVERIFY(id);
         QVERIFY(!id->isEnabled());
         QCOMPARE(id->text(), QStringLiteral("1"));

@@ -73,12 +73,7 @@ QWidget *AnswerPeekScreen::createWindow()
     id->setObjectName(QStringLiteral("text2"));
     id->setProperty("index", 1);
     id->setEnabled(false);
-    // Disabled as designed, but the ID must still read clearly: dark on the box's white.
-    QPalette idPalette = id->palette();
-    idPalette.setColor(QPalette::Disabled, QPalette::Text,
-                       idPalette.color(QPalette::Active, QPalette::Text));
-    idPalette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    id->setPalette(idPalette);
+    Controls::keepReadableWhenDisabled(id);
     Twips::place(id, 1320, 0, 1215, 495);
 
     QLabel *hint =
