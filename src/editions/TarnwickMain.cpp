@@ -2,7 +2,6 @@
 
 #include "editions/ProgramScreens.h"
 #include "shell/AppContext.h"
-#include "shell/AppInfo.h"
 #include "shell/FailureHandler.h"
 #include "shell/MainWindow.h"
 #include "shell/QtMessageBoxes.h"
@@ -11,18 +10,24 @@
 
 #include <cstdlib>
 
-int runTarnwick(int argc, char **argv, const EditionSettings &edition,
-                const std::function<void(QApplication &)> &afterShow)
+void configureApplication(QApplication &app, const EditionSettings &edition)
 {
-    TarnwickApplication app(argc, argv);
     app.setApplicationName(edition.programName);
-    app.setApplicationDisplayName(AppInfo::title());
+    // No display name: the platform would add it to every caption, which must read exactly
+    // as designed ("Exam #1", not "Exam #1 — Tarnwick").
     app.setApplicationVersion(QStringLiteral("%1.%2.%3")
                                   .arg(TARNWICK_VERSION_MAJOR)
                                   .arg(TARNWICK_VERSION_MINOR)
                                   .arg(TARNWICK_VERSION_PATCH));
     // Only the exit question ends the program, not the last hidden window.
     app.setQuitOnLastWindowClosed(false);
+}
+
+int runTarnwick(int argc, char **argv, const EditionSettings &edition,
+                const std::function<void(QApplication &)> &afterShow)
+{
+    TarnwickApplication app(argc, argv);
+    configureApplication(app, edition);
 
     QtMessageBoxes boxes;
     AppContext context(edition, boxes);

@@ -4,6 +4,7 @@
 #include "bank/BankSchema.h"
 #include "bank/RecordTableModel.h"
 #include "bank/RecordView.h"
+#include "scoring/GridsAtFullLength.h"
 #include "scoring/PrintOrSave.h"
 #include "scoring/ReadOnlyGrid.h"
 #include "scoring/ScoreExam.h"
@@ -11,9 +12,11 @@
 #include "shell/AppContext.h"
 #include "shell/AppInfo.h"
 #include "shell/Controls.h"
+#include "shell/LabelFit.h"
 #include "shell/Twips.h"
 #include "shell/resources/Logo.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -62,7 +65,10 @@ void ScoreSheet::initialise()
 QLabel *ScoreSheet::addLabel(QWidget *window, const QString &name, const QString &text, int left,
                              int top, int width, int height, const QFont &font)
 {
-    auto *label = new QLabel(text, window);
+    auto *label = new QLabel(window);
+    // The candidate's name is shown, and printed, as typed: never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
@@ -171,7 +177,7 @@ void ScoreSheet::load()
     if (!m_result.scored)
         return;
     m_title->setText(m_result.title);
-    m_candidate->setText(m_result.candidateName);
+    showWhole(m_candidate, m_result.candidateName);
     m_date->setText(m_result.dateText);
     m_time->setText(m_result.timeText);
     m_passScore->setText(m_result.passScoreText);
@@ -192,6 +198,21 @@ void ScoreSheet::unloaded()
     m_categoryView = m_categoryScoreView = nullptr;
 }
 
+void ScoreSheet::showWhole(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setToolTip(QString());
+    fitLabelFont(label, {text});
+    // Too long even in the smallest type: its start stays readable, the rest is elided, and
+    // the whole of it is a tooltip away.
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width();
+    if (metrics.horizontalAdvance(text) <= room)
+        return;
+    label->setText(metrics.elidedText(text, Qt::ElideRight, room));
+    label->setToolTip(text);
+}
+
 QString ScoreSheet::pdfName() const
 {
     const QString date =
@@ -200,13 +221,21 @@ QString ScoreSheet::pdfName() const
     const QString candidate = m_result.candidateName.trimmed();
     if (candidate.isEmpty())
         return QStringLiteral("Score Sheet - %1.pdf").arg(date);
-    return QStringLiteral("Score Sheet - %1 - %2.pdf").arg(candidate, date);
+    // A name of any length still gives a file name that the file system takes.
+    const QString head = QStringLiteral("Score Sheet - ");
+    const QString tail = QStringLiteral(" - %1.pdf").arg(date);
+    const qsizetype room = PrintOrSave::fileNameBytes - QFile::encodeName(head + tail).size();
+    return head + PrintOrSave::fileNamePart(candidate, room).trimmed() + tail;
 }
 
 void ScoreSheet::print()
 {
-    if (QWidget *sheet = window())
-        PrintOrSave::printWindow(context(), sheet, QStringLiteral("score sheet"), pdfName());
+    QWidget *sheet = window();
+    if (!sheet)
+        return;
+    // The page shows every category, also those the grids on screen show only when scrolled.
+    const GridsAtFullLength allRows(sheet);
+    PrintOrSave::printWindow(context(), sheet, QStringLiteral("score sheet"), pdfName());
 }
 
 void ScoreSheet::viewWrongAnswers()
@@ -250,6 +279,8 @@ void ScoreSheet::exitToMainMenu()
     for (int exam = 1; exam <= edition.lastExam; ++exam)
         screens.discard(reviewScreen(exam));
     screens.discard(QStringLiteral("Form2C"));
+    // The answer peek belongs to the exam too (the demo keeps it between peeks).
+    screens.discard(QStringLiteral("Form5"));
     screens.show(QStringLiteral("Form1"));
 }
 

@@ -45,6 +45,9 @@ private:
     QLabel *addLabel(QWidget *window, const QString &name, const QString &text, int left, int top,
                      int width, int height, const QFont &font);
     QPushButton *addButton(QWidget *window, const QString &name, const QString &caption, int top);
+    // Shows a text of any length in a one-line label: smaller type, and elided at the end
+    // when even that is too wide.
+    static void showWhole(QLabel *label, const QString &text);
 
     ScoreResult m_result;
 
