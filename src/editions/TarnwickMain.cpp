@@ -1,6 +1,7 @@
 #include "editions/TarnwickMain.h"
 
 #include "editions/ProgramScreens.h"
+#include "history/HistoryScreens.h"
 #include "shell/AppContext.h"
 #include "shell/AppInfo.h"
 #include "shell/FailureHandler.h"
@@ -27,6 +28,7 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     FailureHandler failures(boxes, [](int code) { std::exit(code); });
     AppContext context(edition, boxes);
     registerProgramScreens(context.screens(), context.edition());
+    installHistoryRecorder(context);
     app.setFailureHandler(&failures);
 
     if (!failures.guard([&] { context.screens().show(MainWindow::screenName); }))

@@ -356,6 +356,7 @@ void ExamScreen::endExam()
         m_questions->moveFirst();
         m_questions->moveLast();
     }
+    context().state().examSecondsUsed = m_countdown.ticks();
     context().screens().show(scoreSheet);
     context().screens().hide(screenName);
     // The score sheet may have dropped this screen's window already.
