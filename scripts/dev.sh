@@ -18,7 +18,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6
     libsqlite3-dev libyaml-cpp-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core fonts-comic-neue fonts-wqy-microhei
-    qt6-charts-dev poppler-utils
+    qt6-charts-dev libqt6opengl6-dev poppler-utils
     clang libclang-rt-14-dev libfuzzer-14-dev
 )
 

@@ -1,6 +1,7 @@
 #include "editions/TarnwickMain.h"
 
 #include "editions/ProgramScreens.h"
+#include "history/HistoryScreens.h"
 #include "shell/AppContext.h"
 #include "shell/FailureHandler.h"
 #include "shell/MainWindow.h"
@@ -36,6 +37,7 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
         return EXIT_FAILURE;
     FailureHandler &failures = context.failures();
     registerProgramScreens(context.screens(), context.edition());
+    installHistoryRecorder(context);
     app.setFailureHandler(&failures);
 
     int code = EXIT_FAILURE;

@@ -382,6 +382,7 @@ void ExamScreen::endExam()
         m_questions->moveFirst();
         m_questions->moveLast();
     }
+    context().state().examSecondsUsed = m_countdown.ticks();
     ScreenManager &screens = context().screens();
     screens.show(scoreSheet);
     // The peek and the viewer belong to the exam: their Return must not bring it back.

@@ -5,6 +5,7 @@
 #include "bank/RecordTableModel.h"
 #include "bank/RecordView.h"
 #include "scoring/GridsAtFullLength.h"
+#include "scoring/AttemptFromScore.h"
 #include "scoring/PrintOrSave.h"
 #include "scoring/ReadOnlyGrid.h"
 #include "scoring/ScoreExam.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -60,6 +62,34 @@ void ScoreSheet::initialise()
 {
     // Once per instance: showing the sheet again must show the same result.
     m_result = ScoreExam::run(context());
+    recordAttempt();
+}
+
+void ScoreSheet::recordAttempt()
+{
+    if (!m_result.scored)
+        return;
+    // The history is a convenience: whatever goes wrong there, the sheet shows.
+    try {
+        m_recording =
+            context().attemptRecorder().record(AttemptFromScore::build(context(), m_result));
+    } catch (const AppError &error) {
+        m_recording.failure =
+            QStringLiteral("This result was not kept: %1").arg(error.description());
+    }
+}
+
+void ScoreSheet::reportRecordingFailure()
+{
+    if (m_recording.failure.isEmpty() || m_recordingFailureShown || !window())
+        return;
+    m_recordingFailureShown = true;
+    context().boxes().message(
+        window(), AppInfo::title(),
+        QStringLiteral("Your exam history could not be updated.\n%1\n\nThe score sheet is "
+                       "not affected.")
+            .arg(m_recording.failure),
+        QMessageBox::Ok, MessageBoxes::Icon::Warning);
 }
 
 QLabel *ScoreSheet::addLabel(QWidget *window, const QString &name, const QString &text, int left,
@@ -126,6 +156,12 @@ QWidget *ScoreSheet::createWindow()
     setTextColour(m_passScore, Twips::packedColor(darkRed));
     setTextColour(m_score, Twips::packedColor(darkRed));
 
+    // Free space right of the score: the candidate's previous score on this exam.
+    m_previousScore = addLabel(window, QStringLiteral("lblPreviousScore"), {}, 9420, 2700, 4200,
+                               345, Twips::font(verdana, 9.75));
+    m_previousScore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_previousScore->setVisible(false);
+
     m_verdict = addLabel(window, QStringLiteral("Label1"), {}, 4350, 3330, 3615, 375, value);
     m_verdict->setFrameShape(QFrame::Box);
     setTextColour(m_verdict, Twips::packedColor(darkRed));
@@ -184,6 +220,15 @@ void ScoreSheet::load()
     m_score->setText(m_result.scoreText);
     m_verdict->setText(m_result.verdict.text);
     setBackground(m_verdict, Twips::packedColor(m_result.verdict.packedColour));
+    if (m_recording.previousScore) {
+        m_previousScore->setText(QStringLiteral("Previous score on this exam: %1 (%2)")
+                                     .arg(ScoreCalculator::outOfMaximum(*m_recording.previousScore),
+                                          ScoreExam::dateText(m_recording.previousTakenAt.date())));
+        m_previousScore->setVisible(true);
+    }
+    // After the sheet is on screen, so a failing history never holds it back.
+    if (!m_recording.failure.isEmpty())
+        QTimer::singleShot(0, this, &ScoreSheet::reportRecordingFailure);
 }
 
 void ScoreSheet::openRecordViews()
@@ -195,6 +240,7 @@ void ScoreSheet::openRecordViews()
 void ScoreSheet::unloaded()
 {
     m_title = m_candidate = m_date = m_time = m_passScore = m_score = m_verdict = nullptr;
+    m_previousScore = nullptr;
     m_categoryView = m_categoryScoreView = nullptr;
 }
 

@@ -18,7 +18,8 @@ AppContext::AppContext(EditionSettings edition, MessageBoxes &boxes)
       m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
       m_startProgram(
           [](const QString &path) { return !path.isEmpty() && QProcess::startDetached(path, {}); }),
-      m_registry(std::make_unique<NoRegistry>())
+      m_registry(std::make_unique<NoRegistry>()),
+      m_attemptRecorder(std::make_unique<NoAttemptRecorder>())
 {
 }
 

@@ -3,6 +3,7 @@
 #include "bank/RandomSource.h"
 #include "editions/settings/EditionSettings.h"
 #include "shell/FailureHandler.h"
+#include "shell/AttemptRecorder.h"
 #include "shell/MessageBoxes.h"
 #include "shell/PrintTarget.h"
 #include "shell/ScreenManager.h"
@@ -55,6 +56,13 @@ public:
     const Registry &registry() const { return *m_registry; }
     void setRegistry(std::unique_ptr<Registry> registry);
 
+    // Where scored exams are kept; by default nowhere (the programs install the history).
+    AttemptRecorder &attemptRecorder() { return *m_attemptRecorder; }
+    void setAttemptRecorder(std::unique_ptr<AttemptRecorder> recorder)
+    {
+        m_attemptRecorder = std::move(recorder);
+    }
+
     // Ends the program at once (the exit question's Yes).
     void quit() const { m_quit(); }
     void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -71,4 +79,5 @@ private:
     std::function<bool(const QUrl &)> m_openUrl;
     std::function<bool(const QString &)> m_startProgram;
     std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<AttemptRecorder> m_attemptRecorder;
 };
