@@ -1,6 +1,8 @@
 #include "editions/TarnwickMain.h"
 
+#include "bank/AppError.h"
 #include "editions/ProgramScreens.h"
+#include "install/BankLocator.h"
 #include "shell/AppContext.h"
 #include "shell/AppInfo.h"
 #include "shell/FailureHandler.h"
@@ -8,7 +10,31 @@
 #include "shell/QtMessageBoxes.h"
 #include "shell/TarnwickApplication.h"
 
+#include <QLoggingCategory>
 #include <cstdlib>
+
+namespace {
+
+Q_LOGGING_CATEGORY(startLog, "tarnwick.start")
+
+const char *originText(BankLocation::Origin origin)
+{
+    switch (origin) {
+    case BankLocation::Origin::WorkingDirectory:
+        return "the working directory";
+    case BankLocation::Origin::UserCopy:
+        return "your copy";
+    case BankLocation::Origin::FirstUseCopy:
+        return "your copy, made now from the installed bank";
+    case BankLocation::Origin::ReplacedCopy:
+        return "your copy, replaced now by the changed installed bank";
+    case BankLocation::Origin::NotUsable:
+        break;
+    }
+    return "nowhere";
+}
+
+} // namespace
 
 int runTarnwick(int argc, char **argv, const EditionSettings &edition,
                 const std::function<void(QApplication &)> &afterShow)
@@ -29,8 +55,20 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     registerProgramScreens(context.screens(), context.edition());
     app.setFailureHandler(&failures);
 
+    // Only files are looked at here; the bank itself is first opened by a screen, and a
+    // bank that cannot be used fails there as before, with the reason found now.
+    const BankLocation bank = BankLocator(edition.bankFile, BankLocator::standardPlaces()).locate();
+    context.setBankFile(bank.file);
+    if (!bank.usable())
+        failures.explain(int(ErrorCode::BankFileNotFound), bank.problem);
+    qCInfo(startLog).noquote() << "Question bank:" << (bank.usable() ? bank.file : bank.problem)
+                               << "-" << originText(bank.origin);
+    if (bank.usable() && !bank.problem.isEmpty())
+        qCWarning(startLog).noquote() << bank.problem;
+
     if (!failures.guard([&] { context.screens().show(MainWindow::screenName); }))
         return EXIT_FAILURE;
+    qCInfo(startLog) << "Main window shown";
     if (afterShow)
         afterShow(app);
     const int code = app.exec();

@@ -28,8 +28,12 @@ public:
     ScreenManager &screens() { return *m_screens; }
     MessageBoxes &boxes() { return m_boxes; }
 
-    // The question bank, by bare name in the working directory.
-    QString bankFile() const { return m_edition.bankFile; }
+    // The question bank: by bare name in the working directory unless the start found
+    // it elsewhere (the candidate's own copy).
+    const QString &bankFile() const { return m_bankFile; }
+    void setBankFile(QString file) { m_bankFile = std::move(file); }
+    // An exhibit picture as diagram1 names it; a name without a folder lies beside the bank.
+    QString exhibitFile(const QString &name) const;
 
     RandomSource &random() { return *m_random; }
     void setRandomSource(std::unique_ptr<RandomSource> random) { m_random = std::move(random); }
@@ -58,6 +62,7 @@ public:
 
 private:
     EditionSettings m_edition;
+    QString m_bankFile;
     SharedState m_state;
     MessageBoxes &m_boxes;
     std::unique_ptr<ScreenManager> m_screens;

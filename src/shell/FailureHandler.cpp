@@ -19,12 +19,20 @@ void FailureHandler::report(const AppError &error)
     report(error.number(), error.description());
 }
 
+void FailureHandler::explain(int number, QString description)
+{
+    m_explanations[number] = std::move(description);
+}
+
 void FailureHandler::report(int number, const QString &description)
 {
+    const auto explained = m_explanations.find(number);
     // A failure while the box is up (a timer, say) must not stack more boxes.
     if (!m_reporting) {
         m_reporting = true;
-        m_boxes.message(nullptr, AppInfo::title(), messageText(number, description),
+        m_boxes.message(nullptr, AppInfo::title(),
+                        messageText(number, explained == m_explanations.end() ? description
+                                                                              : explained->second),
                         QMessageBox::Ok, MessageBoxes::Icon::Critical);
         m_reporting = false;
     }

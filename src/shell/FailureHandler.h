@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 #include <functional>
+#include <map>
 
 class AppError;
 class MessageBoxes;
@@ -23,6 +23,10 @@ public:
     // Runs work and reports anything it throws. True when it finished normally.
     bool guard(const std::function<void()> &work);
 
+    // Shows this description for every error of the kind instead of the error's own: the
+    // start knows more about a missing bank (every place it looked) than the open that fails.
+    void explain(int number, QString description);
+
     // The text of the failure box.
     static QString messageText(int number, const QString &description);
 
@@ -30,4 +34,5 @@ private:
     MessageBoxes &m_boxes;
     Terminate m_terminate;
     bool m_reporting = false;
+    std::map<int, QString> m_explanations;
 };

@@ -86,7 +86,7 @@ void ExhibitViewerScreen::load()
 {
     // Read afresh at every load: the viewer is closed at each Return.
     const QString name = context().state().exhibitPath;
-    QImageReader reader(name);
+    QImageReader reader(context().exhibitFile(name));
     // The style sets the frame's width when it polishes the box; the room inside counts.
     m_picture->ensurePolished();
     const QImage image =
