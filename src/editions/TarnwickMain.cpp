@@ -42,6 +42,8 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     TarnwickApplication app(argc, argv);
     app.setApplicationName(edition.programName);
     app.setApplicationDisplayName(AppInfo::title());
+    // The menu entry's name, so that the desktop shows its icon for the window.
+    app.setDesktopFileName(QStringLiteral("org.tarnwick.") + edition.programName);
     app.setApplicationVersion(QStringLiteral("%1.%2.%3")
                                   .arg(TARNWICK_VERSION_MAJOR)
                                   .arg(TARNWICK_VERSION_MINOR)
