@@ -1,7 +1,9 @@
 #include "editions/TarnwickMain.h"
 
+#include "bank/AppError.h"
 #include "editions/ProgramScreens.h"
 #include "history/HistoryScreens.h"
+#include "install/BankLocator.h"
 #include "shell/AppContext.h"
 #include "shell/FailureHandler.h"
 #include "shell/MainWindow.h"
@@ -9,13 +11,41 @@
 #include "shell/SingleCopy.h"
 #include "shell/TarnwickApplication.h"
 
+#include <QLoggingCategory>
 #include <cstdlib>
+
+namespace {
+
+// Quiet unless asked for (QT_LOGGING_RULES="tarnwick.start.info=true"): the installed
+// package's smoke check reads it.
+Q_LOGGING_CATEGORY(startLog, "tarnwick.start", QtWarningMsg)
+
+const char *originText(BankLocation::Origin origin)
+{
+    switch (origin) {
+    case BankLocation::Origin::WorkingDirectory:
+        return "the working directory";
+    case BankLocation::Origin::UserCopy:
+        return "your copy";
+    case BankLocation::Origin::FirstUseCopy:
+        return "your copy, made now from the installed bank";
+    case BankLocation::Origin::ReplacedCopy:
+        return "your copy, replaced now by the changed installed bank";
+    case BankLocation::Origin::NotUsable:
+        break;
+    }
+    return "nowhere";
+}
+
+} // namespace
 
 void configureApplication(QApplication &app, const EditionSettings &edition)
 {
     app.setApplicationName(edition.programName);
     // No display name: the platform would add it to every caption, which must read exactly
     // as designed ("Exam #1", not "Exam #1 — Tarnwick").
+    // The menu entry's name, so that the desktop shows its icon for the window.
+    app.setDesktopFileName(QStringLiteral("org.tarnwick.") + edition.programName);
     app.setApplicationVersion(QStringLiteral("%1.%2.%3")
                                   .arg(TARNWICK_VERSION_MAJOR)
                                   .arg(TARNWICK_VERSION_MINOR)
@@ -32,16 +62,28 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
 
     QtMessageBoxes boxes;
     AppContext context(edition, boxes);
+    FailureHandler &failures = context.failures();
+    // Only files are looked at here; the bank itself is first opened by a screen, and a
+    // bank that cannot be used fails there as before, with the reason found now.
+    const BankLocation bank = BankLocator(edition.bankFile, BankLocator::standardPlaces()).locate();
+    context.setBankFile(bank.file);
+    if (!bank.usable())
+        failures.explain(int(ErrorCode::BankFileNotFound), bank.problem);
+    qCInfo(startLog).noquote() << "Question bank:" << (bank.usable() ? bank.file : bank.problem)
+                               << "-" << originText(bank.origin);
+    if (bank.usable() && !bank.problem.isEmpty())
+        qCWarning(startLog).noquote() << bank.problem;
+
     SingleCopy copy(context);
     if (!copy.claim())
         return EXIT_FAILURE;
-    FailureHandler &failures = context.failures();
     registerProgramScreens(context.screens(), context.edition());
     installHistoryRecorder(context);
     app.setFailureHandler(&failures);
 
     int code = EXIT_FAILURE;
     if (failures.guard([&] { context.screens().show(MainWindow::screenName); })) {
+        qCInfo(startLog) << "Main window shown";
         if (afterShow)
             afterShow(app);
         code = app.exec();

@@ -32,8 +32,12 @@ public:
     // Handles what our handlers throw; its boxes are boxes(), its end the program's exit.
     FailureHandler &failures() { return m_failures; }
 
-    // The question bank, by bare name in the working directory.
-    QString bankFile() const { return m_edition.bankFile; }
+    // The question bank: by bare name in the working directory unless the start found
+    // it elsewhere (the candidate's own copy).
+    const QString &bankFile() const { return m_bankFile; }
+    void setBankFile(QString file) { m_bankFile = std::move(file); }
+    // An exhibit picture as diagram1 names it; a name without a folder lies beside the bank.
+    QString exhibitFile(const QString &name) const;
 
     RandomSource &random() { return *m_random; }
     void setRandomSource(std::unique_ptr<RandomSource> random) { m_random = std::move(random); }
@@ -69,6 +73,7 @@ public:
 
 private:
     EditionSettings m_edition;
+    QString m_bankFile;
     SharedState m_state;
     MessageBoxes &m_boxes;
     FailureHandler m_failures;
