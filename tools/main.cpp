@@ -94,8 +94,11 @@ int check(const QStringList &args, QTextStream &out, QTextStream &err)
     options.demo = demo;
     options.questionCount = EditionSettings::full().examQuestionCount;
     options.demoMinimum = EditionSettings::demo().examQuestionCount;
-    if (questions > 0)
+    if (questions > 0) {
         options.questionCount = options.demoMinimum = questions;
+        // A pool larger than the exam draws a different set each time.
+        options.pool = true;
+    }
 
     const QList<BankIssue> issues = BankChecker(options).check(bankFile);
     int errors = 0;
