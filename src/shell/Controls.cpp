@@ -87,4 +87,17 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
+void showAnswerRow(QPlainTextEdit *text, const QList<QWidget *> &shown,
+                   const QList<QWidget *> &chosen)
+{
+    const bool used = !text->toPlainText().trimmed().isEmpty();
+    text->setVisible(used);
+    for (QWidget *widget : shown)
+        widget->setVisible(used);
+    if (!used) {
+        for (QWidget *widget : chosen)
+            widget->setVisible(false);
+    }
+}
+
 } // namespace Controls
