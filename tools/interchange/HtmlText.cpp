@@ -7,28 +7,42 @@ namespace {
 
 constexpr QChar nbsp(0x00A0);
 
+// Latin-1's named entities, U+00A0 to U+00FF in order.
+const char *const latin1Names[] = {
+    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",
+    "uml",    "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",
+    "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",  "para",   "middot",
+    "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest",
+    "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil",
+    "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",
+    "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",
+    "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",
+    "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
+    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
+    "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
+    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
+
 // The named entities question authors use; others stay as written.
 const QHash<QString, QChar> &namedEntities()
 {
-    static const QHash<QString, QChar> entities = {
-        {QStringLiteral("amp"), u'&'},        {QStringLiteral("lt"), u'<'},
-        {QStringLiteral("gt"), u'>'},         {QStringLiteral("quot"), u'"'},
-        {QStringLiteral("apos"), u'\''},      {QStringLiteral("nbsp"), nbsp},
-        {QStringLiteral("copy"), QChar(0xA9)}, {QStringLiteral("reg"), QChar(0xAE)},
-        {QStringLiteral("trade"), QChar(0x2122)}, {QStringLiteral("deg"), QChar(0xB0)},
-        {QStringLiteral("plusmn"), QChar(0xB1)}, {QStringLiteral("micro"), QChar(0xB5)},
-        {QStringLiteral("middot"), QChar(0xB7)}, {QStringLiteral("times"), QChar(0xD7)},
-        {QStringLiteral("divide"), QChar(0xF7)}, {QStringLiteral("ndash"), QChar(0x2013)},
-        {QStringLiteral("mdash"), QChar(0x2014)}, {QStringLiteral("lsquo"), QChar(0x2018)},
-        {QStringLiteral("rsquo"), QChar(0x2019)}, {QStringLiteral("ldquo"), QChar(0x201C)},
-        {QStringLiteral("rdquo"), QChar(0x201D)}, {QStringLiteral("hellip"), QChar(0x2026)},
-        {QStringLiteral("bull"), QChar(0x2022)}, {QStringLiteral("laquo"), QChar(0xAB)},
-        {QStringLiteral("raquo"), QChar(0xBB)},  {QStringLiteral("euro"), QChar(0x20AC)},
-        {QStringLiteral("pound"), QChar(0xA3)},  {QStringLiteral("larr"), QChar(0x2190)},
-        {QStringLiteral("rarr"), QChar(0x2192)}, {QStringLiteral("harr"), QChar(0x2194)},
-        {QStringLiteral("le"), QChar(0x2264)},   {QStringLiteral("ge"), QChar(0x2265)},
-        {QStringLiteral("ne"), QChar(0x2260)},   {QStringLiteral("shy"), QChar(0xAD)},
-    };
+    static const QHash<QString, QChar> entities = [] {
+        QHash<QString, QChar> map = {
+            {QStringLiteral("amp"), u'&'},          {QStringLiteral("lt"), u'<'},
+            {QStringLiteral("gt"), u'>'},           {QStringLiteral("quot"), u'"'},
+            {QStringLiteral("apos"), u'\''},        {QStringLiteral("trade"), QChar(0x2122)},
+            {QStringLiteral("ndash"), QChar(0x2013)}, {QStringLiteral("mdash"), QChar(0x2014)},
+            {QStringLiteral("lsquo"), QChar(0x2018)}, {QStringLiteral("rsquo"), QChar(0x2019)},
+            {QStringLiteral("ldquo"), QChar(0x201C)}, {QStringLiteral("rdquo"), QChar(0x201D)},
+            {QStringLiteral("hellip"), QChar(0x2026)}, {QStringLiteral("bull"), QChar(0x2022)},
+            {QStringLiteral("euro"), QChar(0x20AC)},  {QStringLiteral("larr"), QChar(0x2190)},
+            {QStringLiteral("rarr"), QChar(0x2192)},  {QStringLiteral("harr"), QChar(0x2194)},
+            {QStringLiteral("le"), QChar(0x2264)},    {QStringLiteral("ge"), QChar(0x2265)},
+            {QStringLiteral("ne"), QChar(0x2260)},
+        };
+        for (int i = 0; i < 96; ++i)
+            map.insert(QLatin1String(latin1Names[i]), QChar(0xA0 + i));
+        return map;
+    }();
     return entities;
 }
 
