@@ -351,6 +351,7 @@ void ExamScreen::endExam()
 {
     if (!isLoaded())
         return;
+    context().state().examSecondsUsed = m_countdown.ticks();
     // Moving away stores the marks of the question on screen.
     if (hasQuestions()) {
         m_questions->moveFirst();
