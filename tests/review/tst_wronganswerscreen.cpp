@@ -378,7 +378,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("pdfWritten");
         QTest::newRow("printed") << true << false << QStringList{} << false;
         QTest::newRow("no printer, saved as PDF")
-            << false << true << QStringList{"message", "save"} << true;
+            << false << true << QStringList{"message", "save", "message"} << true;
         QTest::newRow("no printer, not saved") << false << false << QStringList{"message"} << false;
     }
     void printQuestion()
@@ -394,6 +394,7 @@ private Q_SLOTS:
         f.context().setPrintTarget(std::move(printer));
         const QString pdf = QDir(f.dir()).filePath(QStringLiteral("question.pdf"));
         f.boxes().messageAnswers.enqueue(saveAsPdf ? QMessageBox::Yes : QMessageBox::No);
+        f.boxes().messageAnswers.enqueue(QMessageBox::No); // the saved file's folder stays shut
         f.boxes().saveAnswers.enqueue(pdf);
 
         WrongAnswerReview *review = f.viewWrongAnswers(1);
