@@ -78,6 +78,11 @@ void ConfirmDialog::ok()
         return;
     }
     screens.show(QStringLiteral("Form211"));
+    if (!screens.isLoaded(QStringLiteral("Form211"))) {
+        // The exam screen gave up (too few questions, said already): back on the main menu.
+        screens.hide(screenName);
+        return;
+    }
     screens.hide(QStringLiteral("frmSplash"));
     screens.hide(QStringLiteral("Form1"));
     screens.hide(screenName);

@@ -31,15 +31,23 @@ void FailureHandler::report(const AppError &error)
     report(error.number(), error.description());
 }
 
+void FailureHandler::explain(int number, QString description)
+{
+    m_explanations[number] = std::move(description);
+}
+
 void FailureHandler::report(int number, const QString &description)
 {
+    const auto explained = m_explanations.find(number);
+    const QString text = messageText(
+        number, explained == m_explanations.end() ? description : explained->second);
     // Also on the terminal, where a box can go unseen (no display, a test run).
-    std::fprintf(stderr, "Tarnwick: %s\n", qPrintable(messageText(number, description)));
+    std::fprintf(stderr, "Tarnwick: %s\n", qPrintable(text));
     // A failure while the box is up (a timer, say) must not stack more boxes.
     if (!m_reporting) {
         m_reporting = true;
-        m_boxes.message(nullptr, AppInfo::title(), messageText(number, description),
-                        QMessageBox::Ok, MessageBoxes::Icon::Critical);
+        m_boxes.message(nullptr, AppInfo::title(), text, QMessageBox::Ok,
+                        MessageBoxes::Icon::Critical);
         m_reporting = false;
     }
     m_terminate(1);

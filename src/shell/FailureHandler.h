@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 #include <functional>
+#include <map>
 
 class AppError;
 class MessageBoxes;
@@ -30,6 +30,10 @@ public:
 
     void setTerminate(Terminate terminate) { m_terminate = std::move(terminate); }
 
+    // Shows this description for every error of the kind instead of the error's own: the
+    // start knows more about a missing bank (every place it looked) than the open that fails.
+    void explain(int number, QString description);
+
     // The text of the failure box.
     static QString messageText(int number, const QString &description);
     // The text of the question asked when the bank stays busy.
@@ -42,4 +46,6 @@ private:
     Terminate m_terminate;
     bool m_reporting = false;
     bool m_asking = false;
+
+    std::map<int, QString> m_explanations;
 };

@@ -60,7 +60,9 @@ void fillBackground(QWidget *widget, const QColor &colour)
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
                  int width, int height)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 9.75));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -74,7 +76,10 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int 
 QLabel *addBandLabel(QWidget *band, const QString &name, const QString &text, int left, int top,
                      const QFont &font)
 {
-    auto *label = new QLabel(text, band);
+    auto *label = new QLabel(band);
+    // The product label shows the bank's test name, which is never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setFont(font);
     label->move(Twips::toPixels(left), Twips::toPixels(top));
@@ -93,6 +98,10 @@ Box *addBox(QWidget *parent, const QString &name, int left, int top, int width, 
     // Nothing typed can reach the fields (a typed key closes the screen); read-only keeps
     // pasted text out too, and the record view never writes anyway.
     box->setReadOnly(true);
+    // Text boxes are white on the grey screen; the window's grey must not reach them.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    box->setPalette(palette);
     Twips::place(box, left, top, width, height);
     return box;
 }
