@@ -3,6 +3,7 @@
 #include <QString>
 
 class AppContext;
+class QImage;
 class QWidget;
 
 // Prints a picture of a window on the default printer without a dialog. When that
@@ -20,6 +21,9 @@ public:
     // file name offered in the save dialog.
     static Outcome printWindow(AppContext &context, QWidget *window, const QString &what,
                                const QString &pdfName);
+    // The same for a picture taken of the window beforehand.
+    static Outcome printPicture(AppContext &context, QWidget *window, const QImage &picture,
+                                const QString &what, const QString &pdfName);
 
     // pdfName in the user's documents folder (home when there is none).
     static QString defaultPdfPath(const QString &pdfName);

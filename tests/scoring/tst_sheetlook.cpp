@@ -23,9 +23,12 @@ public:
     bool print(const QImage &picture, QString *) override
     {
         last = picture;
+        if (whilePrinting)
+            whilePrinting();
         return true;
     }
     QImage last;
+    std::function<void()> whilePrinting;
 };
 
 // True when the band holds a pixel much darker than the grid's white: a letter or digit.
@@ -109,8 +112,12 @@ private Q_SLOTS:
                  "the fixture must have more categories than the grid shows");
 
         PictureKeeper *printer = keepPrints(*f);
+        // While the page prints (and any message about it shows) the screen is as designed.
+        QRect whilePrinting;
+        printer->whilePrinting = [&] { whilePrinting = categories->geometry(); };
         QTest::mouseClick(f->control<QPushButton>("cmdPrint"), Qt::LeftButton);
         QVERIFY(!printer->last.isNull());
+        QCOMPARE(whilePrinting, onScreen);
 
         // The band of the tenth row, inside each grid's left and right edges.
         for (QTableView *grid : {categories, results}) {
