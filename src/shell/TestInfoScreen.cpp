@@ -16,22 +16,35 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <functional>
+#include <QPointer>
 
 namespace {
 
 const QColor lightGrey(192, 192, 192);
 const QColor lighterGrey(224, 224, 224);
 
-// Hands a watched object's events to a function (the screen's key preview).
+// Hands a watched object's events to the screen's key preview. The hook belongs to the window,
+// which can outlive the screen (windows go by deleteLater, the screen may be discarded first),
+// so it holds the screen weakly, and a failure in the screen's handler stops here, not in Qt.
 class EventHook : public QObject
 {
 public:
-    using Handler = std::function<bool(QObject *, QEvent *)>;
-    EventHook(Handler handler, QObject *parent) : QObject(parent), m_handler(std::move(handler)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override { return m_handler(watched, event); }
+    using Handler = bool (TestInfoScreen::*)(QObject *, QEvent *);
+    EventHook(TestInfoScreen *screen, FailureHandler &failures, Handler handler, QObject *parent)
+        : QObject(parent), m_screen(screen), m_failures(failures), m_handler(handler)
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        bool eaten = false;
+        if (m_screen && !m_failures.isAsking())
+            m_failures.guard([&] { eaten = m_screen && (m_screen->*m_handler)(watched, event); });
+        return eaten;
+    }
 
 private:
+    QPointer<TestInfoScreen> m_screen;
+    FailureHandler &m_failures;
     Handler m_handler;
 };
 
@@ -110,6 +123,11 @@ TestInfoScreen::TestInfoScreen(AppContext &context)
 {
 }
 
+TestInfoScreen::~TestInfoScreen()
+{
+    delete m_keyHook;
+}
+
 QWidget *TestInfoScreen::createWindow()
 {
     const EditionSettings &edition = context().edition();
@@ -174,8 +192,8 @@ QWidget *TestInfoScreen::createWindow()
     connect(m_info, &RecordView::currentRowChanged, this, &TestInfoScreen::fitLabels);
 
     // Key preview: the screen sees every key before its controls do.
-    auto *hook = new EventHook(
-        [this](QObject *watched, QEvent *event) { return filterEvent(watched, event); }, window);
+    auto *hook = new EventHook(this, failures(), &TestInfoScreen::filterEvent, window);
+    m_keyHook = hook;
     window->installEventFilter(hook);
     const auto children = window->findChildren<QWidget *>();
     for (QWidget *child : children)

@@ -90,7 +90,7 @@ QWidget *ExhibitViewerScreen::createWindow()
 void ExhibitViewerScreen::readExhibit()
 {
     const QString name = context().state().exhibitPath;
-    QImageReader reader(name);
+    QImageReader reader(context().exhibitFile(name));
     // The style sets the frame's width when it polishes the box; the room inside counts.
     m_picture->ensurePolished();
     const QImage image =
