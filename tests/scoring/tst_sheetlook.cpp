@@ -93,8 +93,8 @@ private Q_SLOTS:
         reference.setAlignment(label->alignment());
         reference.resize(label->size());
         const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage printed = printer->last.copy(label->geometry())
-                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage printed =
+            printer->last.copy(label->geometry()).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(printed.size(), expected.size());
         QVERIFY2(printed == expected, "the printed name differs from the name as plain text");
     }
