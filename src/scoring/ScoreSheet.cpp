@@ -20,6 +20,7 @@
 #include "shell/resources/Logo.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -347,9 +348,14 @@ void ScoreSheet::print()
     QWidget *sheet = window();
     if (!sheet)
         return;
-    // The page shows every category, also those the grids on screen show only when scrolled.
-    const GridsAtFullLength allRows(sheet);
-    PrintOrSave::printWindow(context(), sheet, QStringLiteral("score sheet"), pdfName());
+    QImage picture;
+    {
+        // The page shows every category, also those the grids on screen show only when
+        // scrolled; the screen itself is back as it was before any message.
+        const GridsAtFullLength allRows(sheet);
+        picture = sheet->grab().toImage();
+    }
+    PrintOrSave::printPicture(context(), sheet, picture, QStringLiteral("score sheet"), pdfName());
 }
 
 void ScoreSheet::viewWrongAnswers()
