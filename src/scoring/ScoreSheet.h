@@ -47,6 +47,7 @@ private:
     QPushButton *addButton(QWidget *window, const QString &name, const QString &caption, int top);
 
     ScoreResult m_result;
+    bool m_timedOut = false; // the clock, not the candidate, ended the exam
 
     QPointer<QLabel> m_title;
     QPointer<QLabel> m_candidate;

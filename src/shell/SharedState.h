@@ -13,4 +13,5 @@ struct SharedState
     int passScore = 0;
     int examMinutes = 0;
     int examQuestionCount = 0;
+    bool examTimedOut = false; // the last exam ended because its time ran out
 };
