@@ -7,6 +7,8 @@ QMessageBox::StandardButton ScriptedMessageBoxes::message(QWidget *, const QStri
 {
     shown.append(
         {QStringLiteral("message"), title, text, buttons, icon, {}, QMessageBox::NoButton});
+    if (whileShown)
+        whileShown();
     if (!messageAnswers.isEmpty())
         return messageAnswers.dequeue();
     for (int bit = 0; bit < 32; ++bit) {
