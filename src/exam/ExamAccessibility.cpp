@@ -2,6 +2,8 @@
 
 #include "bank/RecordView.h"
 #include "exam/ExamScreen.h"
+#include "shell/AppContext.h"
+#include "shell/GuardedSlot.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -95,15 +97,18 @@ void install(ExamScreen &screen, QWidget *window, RecordView *questions)
         describe(window, QStringLiteral("Check%1").arg(i + 1), QString(), keys);
     }
     nameAnswers(window);
+    FailureHandler &failures = screen.context().failures();
     QObject::connect(questions, &RecordView::currentRowChanged, window,
-                     [window] { nameAnswers(window); });
+                     GuardedSlot::wrap(failures, window, [window] { nameAnswers(window); }));
 
     if (auto *clock = window->findChild<QLabel *>(QStringLiteral("lblClock"))) {
         clock->setAccessibleName(QStringLiteral("Time left"));
         clock->setAccessibleDescription(QStringLiteral("The time left to answer"));
-        QObject::connect(&screen, &ExamScreen::clockChanged, clock, [clock] {
-            clock->setAccessibleName(QStringLiteral("Time left: %1").arg(clock->text()));
-        });
+        QObject::connect(&screen, &ExamScreen::clockChanged, clock,
+                         GuardedSlot::wrap(failures, clock, [clock] {
+                             clock->setAccessibleName(
+                                 QStringLiteral("Time left: %1").arg(clock->text()));
+                         }));
     }
 }
 

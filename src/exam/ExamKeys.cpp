@@ -1,6 +1,8 @@
 #include "exam/ExamKeys.h"
 
 #include "exam/ExamScreen.h"
+#include "shell/AppContext.h"
+#include "shell/GuardedSlot.h"
 
 #include <QShortcut>
 #include <functional>
@@ -9,14 +11,15 @@ namespace ExamKeys {
 
 namespace {
 
-void addKey(QWidget *window, const QKeySequence &key, const QString &name,
+void addKey(ExamScreen *exam, QWidget *window, const QKeySequence &key, const QString &name,
             std::function<void()> action)
 {
     auto *shortcut = new QShortcut(key, window);
     shortcut->setObjectName(name);
     shortcut->setContext(Qt::WindowShortcut);
     shortcut->setAutoRepeat(false);
-    QObject::connect(shortcut, &QShortcut::activated, window, std::move(action));
+    QObject::connect(shortcut, &QShortcut::activated, exam,
+                     GuardedSlot::wrap(exam->context().failures(), exam, std::move(action)));
 }
 
 } // namespace
@@ -29,14 +32,14 @@ void install(ExamScreen &screen, QWidget *window)
     for (int i = 0; i < 4; ++i) {
         const int answer = i + 1;
         const auto choose = [exam, answer] { exam->chooseAnswer(answer); };
-        addKey(window, QKeySequence(letters[i]), QStringLiteral("keyAnswer%1Letter").arg(answer),
+        addKey(exam, window, QKeySequence(letters[i]), QStringLiteral("keyAnswer%1Letter").arg(answer),
                choose);
-        addKey(window, QKeySequence(digits[i]), QStringLiteral("keyAnswer%1Digit").arg(answer),
+        addKey(exam, window, QKeySequence(digits[i]), QStringLiteral("keyAnswer%1Digit").arg(answer),
                choose);
-        addKey(window, QKeySequence(Qt::KeypadModifier | digits[i]),
+        addKey(exam, window, QKeySequence(Qt::KeypadModifier | digits[i]),
                QStringLiteral("keyAnswer%1Keypad").arg(answer), choose);
     }
-    addKey(window, QKeySequence(Qt::AltModifier | Qt::Key_T), QStringLiteral("keyPauseTimer"),
+    addKey(exam, window, QKeySequence(Qt::AltModifier | Qt::Key_T), QStringLiteral("keyPauseTimer"),
            [exam] { exam->togglePause(); });
 }
 

@@ -111,12 +111,12 @@ QWidget *ItemReviewScreen::createWindow()
     Twips::place(m_table, 120, 1620, 10215, 4800);
     m_table->setColumnWidth(0, Twips::toPixels(2400));
     m_table->setColumnWidth(1, Twips::toPixels(3000));
-    connect(m_table, &QTableWidget::activated, this,
+    connect(m_table.data(), &QTableWidget::activated, this,
             [this](const QModelIndex &index) { goToQuestion(index.data(Qt::UserRole).toInt()); });
 
     m_go = addButton(window, QStringLiteral("cmdGoToQuestion"), QStringLiteral("&Go to Question"),
                      2400, 6600, 2535, 495);
-    connect(m_go, &QPushButton::clicked, this, &ItemReviewScreen::goToSelected);
+    connect(m_go.data(), &QPushButton::clicked, this, &ItemReviewScreen::goToSelected);
     auto *back = addButton(window, QStringLiteral("cmdReturnToExam"),
                            QStringLiteral("&Return to Exam"), 5040, 6600, 2535, 495);
     connect(back, &QPushButton::clicked, this, &ItemReviewScreen::returnToExam);
@@ -134,7 +134,7 @@ void ItemReviewScreen::load()
 {
     // The exam's clock ticks on behind this screen and shows here.
     if (ExamScreen *running = exam())
-        connect(running, &ExamScreen::clockChanged, m_clock, [this] { showClock(); });
+        connect(running, &ExamScreen::clockChanged, m_clock.data(), [this] { showClock(); });
     refresh();
 }
 

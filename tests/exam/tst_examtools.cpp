@@ -1,16 +1,9 @@
-#include "FirstPickRandom.h"
-#include "ScriptedMessageBoxes.h"
-#include "StandInScreen.h"
-#include "TestBank.h"
-#include "WorkingFolder.h"
+#include "ExamScreenFixture.h"
 #include "bank/SqliteDatabase.h"
 #include "exam/ExamScreen.h"
-#include "exam/ExamScreens.h"
 #include "exam/FocusMark.h"
 #include "exam/ItemReviewScreen.h"
-#include "exam/viewers/ViewerScreens.h"
 #include "shell/AppContext.h"
-#include "shell/ShellScreens.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,84 +17,32 @@
 #include <QTimer>
 #include <QtTest>
 
-using Marks = TestBank::Marks;
-
 // What the exam screen adds for working through an exam: marks for review, the item review,
 // the guarded End Exam, the time warnings and the keys.
-class TestExamTools : public QObject
+class TestExamTools : public QObject, private ExamScreenFixture
 {
     Q_OBJECT
 
 private:
-    WorkingFolder m_folder;
-    std::unique_ptr<ScriptedMessageBoxes> m_boxes;
-    std::unique_ptr<AppContext> m_context;
-    int m_scoreSheets = 0;
-
-    QString bankPath() const { return m_context->bankFile(); }
     ScreenManager &screens() { return m_context->screens(); }
 
-    // 95 questions with IDs 1..95 drawn in that order; questions 2 and 4 take check boxes.
-    void start(const EditionSettings &edition)
+    // Questions 2 and 4 take check boxes, the others option buttons.
+    void startWithCheckBoxes(const EditionSettings &edition)
     {
-        m_boxes = std::make_unique<ScriptedMessageBoxes>();
-        m_context = std::make_unique<AppContext>(edition, *m_boxes);
-        m_context->setRandomSource(std::make_unique<FirstPickRandom>());
-        TestBank::createWithExams(edition.bankFile, 95);
+        start(edition);
         TestBank::exec(bankPath(), QStringLiteral("UPDATE exam1 SET question_type = "
                                                   "'multiple_answer' WHERE ID IN (2, 4)"));
-        registerShellScreens(screens());
-        registerExamScreens(screens());
-        registerViewerScreens(screens());
-        screens().registerScreen(QStringLiteral("Form3"), [this](AppContext &c) {
-            return std::make_unique<StandInScreen>(c, QStringLiteral("Form3"), &m_scoreSheets);
-        });
-        screens().show(QStringLiteral("Form1"));
     }
-
-    ExamScreen *open()
-    {
-        m_context->state().currentExam = 1;
-        screens().show(ExamScreen::screenName);
-        ExamScreen *screen = exam();
-        // Ticks come only from the tests.
-        screen->timer()->setInterval(24 * 3600 * 1000);
-        return screen;
-    }
-    ExamScreen *exam() { return screens().instanceAs<ExamScreen>(ExamScreen::screenName); }
+    ExamScreen *exam() { return exam1Screen(); }
     ItemReviewScreen *review()
     {
         return screens().instanceAs<ItemReviewScreen>(ItemReviewScreen::screenName);
     }
-    template <class T> T *control(const QString &name, Screen *screen = nullptr)
-    {
-        auto *found = (screen ? screen : exam())->window()->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QCheckBox *check(int i) { return control<QCheckBox>(QStringLiteral("Check%1").arg(i)); }
-    QRadioButton *option(int i) { return control<QRadioButton>(QStringLiteral("Option%1").arg(i)); }
     QCheckBox *markBox() { return control<QCheckBox>(QStringLiteral("chkMarkForReview")); }
-    QPlainTextEdit *textBox(int index)
-    {
-        for (auto *box :
-             exam()->window()->findChildren<QPlainTextEdit *>(QStringLiteral("text2"))) {
-            if (box->property("index").toInt() == index)
-                return box;
-        }
-        qFatal("no text2(%d)", index);
-    }
-    QString shownNumber() { return control<QLabel>(QStringLiteral("LblRec_Count"))->text(); }
-    qint64 shownId() { return control<QLineEdit>(QStringLiteral("Text1"))->text().toLongLong(); }
     Marks shownMarks()
     {
         return {check(1)->isChecked(), check(2)->isChecked(), check(3)->isChecked(),
                 check(4)->isChecked()};
-    }
-    Marks storedMarks(qint64 id)
-    {
-        return TestBank::marks(bankPath(), QStringLiteral("exam1"), id);
     }
     QStringList tables()
     {
@@ -132,16 +73,8 @@ private:
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_folder.enter()); }
     void cleanupTestCase() { m_folder.leave(); }
-    void init()
-    {
-        m_scoreSheets = 0;
-        start(EditionSettings::full());
-    }
-    void cleanup()
-    {
-        m_context.reset();
-        m_boxes.reset();
-    }
+    void init() { startWithCheckBoxes(EditionSettings::full()); }
+    void cleanup() { stop(); }
 
     // Keys choose exactly what clicks choose; either way the marks reach the exam table only
     // when the question view moves.
@@ -422,8 +355,8 @@ private Q_SLOTS:
         QFETCH(bool, fromReview);
         QFETCH(bool, demo);
         if (demo) {
-            cleanup();
-            start(EditionSettings::demo());
+            stop();
+            startWithCheckBoxes(EditionSettings::demo());
         }
         const int limit = demo ? 1200 : 7200;
         ExamScreen *screen = open();
@@ -527,6 +460,24 @@ private Q_SLOTS:
         }
     }
 
+    // The clock runs on while the question stands open; when it runs out meanwhile the exam
+    // has ended by time, and the late Yes changes nothing.
+    void clockRunningOutWhileEndExamAsks()
+    {
+        ExamScreen *screen = open();
+        tick(7190);
+        m_boxes->whileShown = [this] { tick(10); };
+        m_boxes->messageAnswers.enqueue(QMessageBox::Yes);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("cmdEndExam")), Qt::LeftButton);
+        QCOMPARE(m_boxes->shown.size(), 1);
+        QCOMPARE(int(screen->clockTicks()), 7200);
+        QCOMPARE(m_scoreSheets, 1);
+        QVERIFY(showing(QStringLiteral("Form3")));
+        QVERIFY(!showing(ExamScreen::screenName));
+        QVERIFY(m_context->state().examTimedOut);
+        QCOMPARE(m_context->state().examSecondsUsed, 7200);
+    }
+
     // At 10 and at 5 minutes left the clock changes colour and a notice appears beside it,
     // once each; nothing takes the focus or stops.
     void timeWarningsShowOnceEachWithoutTakingTheFocus_data()
@@ -540,8 +491,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, demo);
         if (demo) {
-            cleanup();
-            start(EditionSettings::demo());
+            stop();
+            startWithCheckBoxes(EditionSettings::demo());
         }
         const int limit = demo ? 1200 : 7200;
         ExamScreen *screen = open();
