@@ -96,6 +96,11 @@ void install(ExamScreen &screen, QWidget *window, RecordView *questions)
         describe(window, QStringLiteral("Option%1").arg(i + 1), QString(), keys);
         describe(window, QStringLiteral("Check%1").arg(i + 1), QString(), keys);
     }
+    // The keys without an underlined letter to show them.
+    if (auto *pause = window->findChild<QWidget *>(QStringLiteral("LblPause")))
+        pause->setToolTip(QStringLiteral("Alt+T pauses the timer, and again restarts it"));
+    if (auto *best = window->findChild<QWidget *>(QStringLiteral("lblBestChoice")))
+        best->setToolTip(QStringLiteral("Keys A to D or 1 to 4 choose answers 1 to 4"));
     nameAnswers(window);
     FailureHandler &failures = screen.context().failures();
     QObject::connect(questions, &RecordView::currentRowChanged, window,
