@@ -125,10 +125,10 @@ private Q_SLOTS:
         QCOMPARE(timeUp->isVisible(), byClock);
         QCOMPARE(timeUp->text(),
                  QStringLiteral("Time ran out: the exam ended when the clock reached 00:00:00."));
-        // Clear of every control of the sheet.
+        // Clear of every control of the sheet, those shown only at times included.
         for (QWidget *other :
              f.sheetWindow()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (other != timeUp && !other->isHidden())
+            if (other != timeUp)
                 QVERIFY2(!other->geometry().intersects(timeUp->geometry()),
                          qPrintable(other->objectName()));
         }
