@@ -75,6 +75,7 @@ void ScoreSheet::initialise()
 {
     // Once per instance: showing the sheet again must show the same result.
     m_result = ScoreExam::run(context());
+    m_timedOut = context().state().examTimedOut;
     m_secondsUsed = context().state().examSecondsUsed;
     recordAttempt();
 }
@@ -209,6 +210,16 @@ QWidget *ScoreSheet::createWindow()
     scoreGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Twips::place(scoreGrid, 6975, 4320, 1020, 2250);
     ReadOnlyGrid::keepRowsLevel(categoryGrid, scoreGrid);
+
+    // Below the grids, apart from the buttons: the exam ended because the time ran out.
+    QLabel *timeUp = addLabel(window, QStringLiteral("lblTimeUp"),
+                              QStringLiteral("Time ran out: the exam ended when the clock reached "
+                                             "00:00:00."),
+                              480, 6720, 7515, 375, value);
+    timeUp->setFrameShape(QFrame::Box);
+    setTextColour(timeUp, Twips::packedColor(darkRed));
+    fitLabelFont(timeUp, {timeUp->text()});
+    timeUp->setVisible(m_timedOut);
 
     QPushButton *print =
         addButton(window, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4380);
