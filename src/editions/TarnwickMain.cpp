@@ -7,6 +7,7 @@
 #include "shell/MainWindow.h"
 #include "shell/QtMessageBoxes.h"
 #include "shell/TarnwickApplication.h"
+#include "shell/zoom/Zoom.h"
 
 #include <cstdlib>
 
@@ -28,6 +29,9 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     AppContext context(edition, boxes);
     registerProgramScreens(context.screens(), context.edition());
     app.setFailureHandler(&failures);
+    // The last run's zoom, before the first window is made.
+    context.zoom().restore();
+    context.zoom().listenForKeys();
 
     if (!failures.guard([&] { context.screens().show(MainWindow::screenName); }))
         return EXIT_FAILURE;

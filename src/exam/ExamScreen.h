@@ -47,6 +47,7 @@ protected:
     void openRecordViews() override;
     void closedByFrame() override;
     void unloaded() override;
+    void zoomed() override;
 
 private:
     int exam() const;

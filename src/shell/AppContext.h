@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+class QSettings;
 class Registry;
+class Zoom;
 
 // Everything the screens share: the edition, the shared state, the screens and
 // the services tests replace (boxes, random source, printer, program end).
@@ -52,6 +54,12 @@ public:
     const Registry &registry() const { return *m_registry; }
     void setRegistry(std::unique_ptr<Registry> registry);
 
+    // The user's settings (the zoom factor); tests hand in a store of their own.
+    QSettings &settings() { return *m_settings; }
+    void setSettings(std::unique_ptr<QSettings> settings);
+
+    Zoom &zoom() { return *m_zoom; }
+
     // Ends the program at once (the exit question's Yes).
     void quit() const { m_quit(); }
     void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
@@ -67,4 +75,6 @@ private:
     std::function<bool(const QUrl &)> m_openUrl;
     std::function<bool(const QString &)> m_startProgram;
     std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<Zoom> m_zoom;
 };

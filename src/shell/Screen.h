@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 
 class AppContext;
 class QCloseEvent;
@@ -33,6 +33,7 @@ public:
 
 protected:
     friend class ScreenManager;
+    friend class Zoom;
 
     // Runs once per instance, before the first load.
     virtual void initialise() {}
@@ -46,6 +47,9 @@ protected:
     virtual void closedByFrame();
     // The window and its controls are gone; drop pointers into them.
     virtual void unloaded() {}
+    // The zoom factor changed and the controls were placed and sized again; what the
+    // screen drew for the old size (a picture, a font it keeps) is made again here.
+    virtual void zoomed() {}
 
 private:
     void attachWindow(QWidget *window);

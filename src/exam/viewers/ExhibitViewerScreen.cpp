@@ -100,6 +100,13 @@ void ExhibitViewerScreen::load()
     m_picture->showImage(image);
 }
 
+void ExhibitViewerScreen::zoomed()
+{
+    // The picture is read for its box's size: read it again for the new box.
+    if (m_picture)
+        load();
+}
+
 void ExhibitViewerScreen::returnToCaller()
 {
     const SharedState &state = context().state();

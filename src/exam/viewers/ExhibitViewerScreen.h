@@ -25,6 +25,7 @@ protected:
     void load() override;
     void closedByFrame() override;
     void unloaded() override;
+    void zoomed() override;
 
 private:
     void showIfRegistered(const QString &name);
