@@ -8,11 +8,15 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 
+#include <cstdlib>
+
 AppContext::AppContext(EditionSettings edition, MessageBoxes &boxes)
-    : m_edition(std::move(edition)), m_boxes(boxes),
+    : m_edition(std::move(edition)), m_bankFile(m_edition.bankFile), m_boxes(boxes),
+      m_failures(boxes, [](int code) { std::exit(code); }),
       m_screens(std::make_unique<ScreenManager>(*this)),
       m_random(std::make_unique<ClockSeededRandom>()), m_printer(std::make_unique<SystemPrinter>()),
       m_quit([] { QCoreApplication::exit(0); }),
@@ -22,7 +26,8 @@ AppContext::AppContext(EditionSettings edition, MessageBoxes &boxes)
       m_registry(std::make_unique<NoRegistry>()),
       m_settings(std::make_unique<QSettings>(
           QDir(userDataDir()).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)),
-      m_zoom(std::make_unique<Zoom>(*this))
+      m_zoom(std::make_unique<Zoom>(*this)),
+      m_attemptRecorder(std::make_unique<NoAttemptRecorder>())
 {
 }
 
@@ -36,4 +41,11 @@ void AppContext::setRegistry(std::unique_ptr<Registry> registry)
 void AppContext::setSettings(std::unique_ptr<QSettings> settings)
 {
     m_settings = std::move(settings);
+}
+
+QString AppContext::exhibitFile(const QString &name) const
+{
+    if (name.isEmpty())
+        return name;
+    return QDir(QFileInfo(m_bankFile).absolutePath()).filePath(name);
 }
