@@ -174,7 +174,8 @@ QSizeF designExtent(QWidget *window)
         return QSizeF(window->layout()->minimumSize()) / built;
     QSizeF extent;
     for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control->isWindow())
+        // A control kept hidden (a note with nothing to say) takes no room.
+        if (control->isWindow() || control->isHidden())
             continue;
         const QRect now = control->geometry();
         extent = extent.expandedTo(QSizeF(now.x() + now.width(), now.y() + now.height()) / built);
