@@ -10,6 +10,7 @@
 #include "shell/QtMessageBoxes.h"
 #include "shell/SingleCopy.h"
 #include "shell/TarnwickApplication.h"
+#include "shell/zoom/Zoom.h"
 
 #include <QLoggingCategory>
 #include <cstdlib>
@@ -80,6 +81,9 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     registerProgramScreens(context.screens(), context.edition());
     installHistoryRecorder(context);
     app.setFailureHandler(&failures);
+    // The last run's zoom, before the first window is made.
+    context.zoom().restore();
+    context.zoom().listenForKeys();
 
     int code = EXIT_FAILURE;
     if (failures.guard([&] { context.screens().show(MainWindow::screenName); })) {

@@ -274,6 +274,13 @@ void ExamScreen::openRecordViews()
     m_peek->refresh();
 }
 
+void ExamScreen::zoomed()
+{
+    // Every tick sets the clock's font again; it must be the one for the new size.
+    if (m_clock)
+        m_clockFont = m_clock->font();
+}
+
 void ExamScreen::unloaded()
 {
     m_id = nullptr;

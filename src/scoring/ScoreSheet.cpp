@@ -138,10 +138,10 @@ QWidget *ScoreSheet::createWindow()
     window->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 8.25));
     setBackground(window, Twips::packedColor(sheetGrey));
 
-    auto *picture = new QLabel(window);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    Twips::place(picture, 540, 165, 3135, 855);
-    picture->setPixmap(logoBanner(picture->size()));
+    m_picture = new QLabel(window);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    Twips::place(m_picture, 540, 165, 3135, 855);
+    m_picture->setPixmap(logoBanner(m_picture->size()));
 
     const QString verdana = QStringLiteral("Verdana");
     const QString times = QStringLiteral("Times New Roman");
@@ -270,8 +270,16 @@ void ScoreSheet::openRecordViews()
     m_categoryScoreView->refresh();
 }
 
+void ScoreSheet::zoomed()
+{
+    // The banner is drawn for its box; a new size draws it again, sharp.
+    if (m_picture)
+        m_picture->setPixmap(logoBanner(m_picture->size()));
+}
+
 void ScoreSheet::unloaded()
 {
+    m_picture = nullptr;
     m_title = m_candidate = m_date = m_time = m_passScore = m_score = m_verdict = nullptr;
     m_previousScore = nullptr;
     m_categoryView = m_categoryScoreView = nullptr;

@@ -50,6 +50,7 @@ protected:
     void openRecordViews() override;
     void closedByFrame() override;
     void unloaded() override;
+    void zoomed() override;
 
 private:
     QLabel *addLabel(QWidget *window, const QString &name, const QString &text, int left, int top,
@@ -67,6 +68,7 @@ private:
     bool m_recordingFailureShown = false;
     int m_secondsUsed = 0;
 
+    QPointer<QLabel> m_picture;
     QPointer<QLabel> m_title;
     QPointer<QLabel> m_candidate;
     QPointer<QLabel> m_date;

@@ -184,6 +184,13 @@ void AnswerPeekScreen::closedByFrame()
     returnToExam();
 }
 
+void AnswerPeekScreen::zoomed()
+{
+    // Every tick sets the clock's font again; it must be the one for the new size.
+    if (m_clockLabel)
+        m_clockFont = m_clockLabel->font();
+}
+
 void AnswerPeekScreen::unloaded()
 {
     m_clockLabel = nullptr;
