@@ -31,7 +31,7 @@ const char *originText(BankLocation::Origin origin)
     case BankLocation::Origin::NotUsable:
         break;
     }
-    return "nowhere";
+    return "";
 }
 
 } // namespace
@@ -58,15 +58,19 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     app.setFailureHandler(&failures);
 
     // Only files are looked at here; the bank itself is first opened by a screen, and a
-    // bank that cannot be used fails there as before, with the reason found now.
+    // bank that cannot be used fails there as before, with the reason found now. The
+    // location holds the own copy's lock until the program ends.
     const BankLocation bank = BankLocator(edition.bankFile, BankLocator::standardPlaces()).locate();
     context.setBankFile(bank.file);
-    if (!bank.usable())
+    if (bank.usable()) {
+        qCInfo(startLog).noquote()
+            << "Question bank:" << bank.file << "-" << originText(bank.origin);
+        if (!bank.problem.isEmpty())
+            qCWarning(startLog).noquote() << bank.problem;
+    } else {
         failures.explain(int(ErrorCode::BankFileNotFound), bank.problem);
-    qCInfo(startLog).noquote() << "Question bank:" << (bank.usable() ? bank.file : bank.problem)
-                               << "-" << originText(bank.origin);
-    if (bank.usable() && !bank.problem.isEmpty())
-        qCWarning(startLog).noquote() << bank.problem;
+        qCWarning(startLog).noquote() << "No question bank:" << bank.problem;
+    }
 
     if (!failures.guard([&] { context.screens().show(MainWindow::screenName); }))
         return EXIT_FAILURE;
