@@ -2,12 +2,13 @@
 
 #include "bank/AppError.h"
 #include "editions/ProgramScreens.h"
+#include "history/HistoryScreens.h"
 #include "install/BankLocator.h"
 #include "shell/AppContext.h"
-#include "shell/AppInfo.h"
 #include "shell/FailureHandler.h"
 #include "shell/MainWindow.h"
 #include "shell/QtMessageBoxes.h"
+#include "shell/SingleCopy.h"
 #include "shell/TarnwickApplication.h"
 
 #include <QLoggingCategory>
@@ -15,7 +16,9 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(startLog, "tarnwick.start")
+// Quiet unless asked for (QT_LOGGING_RULES="tarnwick.start.info=true"): the installed
+// package's smoke check reads it.
+Q_LOGGING_CATEGORY(startLog, "tarnwick.start", QtWarningMsg)
 
 const char *originText(BankLocation::Origin origin)
 {
@@ -36,12 +39,11 @@ const char *originText(BankLocation::Origin origin)
 
 } // namespace
 
-int runTarnwick(int argc, char **argv, const EditionSettings &edition,
-                const std::function<void(QApplication &)> &afterShow)
+void configureApplication(QApplication &app, const EditionSettings &edition)
 {
-    TarnwickApplication app(argc, argv);
     app.setApplicationName(edition.programName);
-    app.setApplicationDisplayName(AppInfo::title());
+    // No display name: the platform would add it to every caption, which must read exactly
+    // as designed ("Exam #1", not "Exam #1 — Tarnwick").
     // The menu entry's name, so that the desktop shows its icon for the window.
     app.setDesktopFileName(QStringLiteral("org.tarnwick.") + edition.programName);
     app.setApplicationVersion(QStringLiteral("%1.%2.%3")
@@ -50,13 +52,17 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
                                   .arg(TARNWICK_VERSION_PATCH));
     // Only the exit question ends the program, not the last hidden window.
     app.setQuitOnLastWindowClosed(false);
+}
+
+int runTarnwick(int argc, char **argv, const EditionSettings &edition,
+                const std::function<void(QApplication &)> &afterShow)
+{
+    TarnwickApplication app(argc, argv);
+    configureApplication(app, edition);
 
     QtMessageBoxes boxes;
-    FailureHandler failures(boxes, [](int code) { std::exit(code); });
     AppContext context(edition, boxes);
-    registerProgramScreens(context.screens(), context.edition());
-    app.setFailureHandler(&failures);
-
+    FailureHandler &failures = context.failures();
     // Only files are looked at here; the bank itself is first opened by a screen, and a
     // bank that cannot be used fails there as before, with the reason found now. The
     // location holds the own copy's lock until the program ends.
@@ -72,12 +78,21 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
         qCWarning(startLog).noquote() << "No question bank:" << bank.problem;
     }
 
-    if (!failures.guard([&] { context.screens().show(MainWindow::screenName); }))
+    SingleCopy copy(context);
+    if (!copy.claim())
         return EXIT_FAILURE;
-    qCInfo(startLog) << "Main window shown";
-    if (afterShow)
-        afterShow(app);
-    const int code = app.exec();
+    registerProgramScreens(context.screens(), context.edition());
+    installHistoryRecorder(context);
+    app.setFailureHandler(&failures);
+
+    int code = EXIT_FAILURE;
+    if (failures.guard([&] { context.screens().show(MainWindow::screenName); })) {
+        qCInfo(startLog) << "Main window shown";
+        if (afterShow)
+            afterShow(app);
+        code = app.exec();
+    }
+    // The handler goes with the context, before the application.
     app.setFailureHandler(nullptr);
     return code;
 }

@@ -51,7 +51,9 @@ protected:
 private:
     int exam() const;
     bool hasQuestions() const;
-    void openQuestions();
+    // False when the draw was refused.
+    bool openQuestions();
+    void giveUp();
     void showQuestionNumber();
     // ExhibitPath := the current row's diagram1.
     const QString &takeExhibitPath();

@@ -5,6 +5,7 @@
 #include "shell/PdfPrinter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
@@ -55,6 +56,21 @@ QString PrintOrSave::defaultPdfPath(const QString &pdfName)
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     return QDir(folder).filePath(safeFileName(pdfName));
+}
+
+QString PrintOrSave::fileNamePart(const QString &text, qsizetype bytes)
+{
+    if (bytes <= 0)
+        return {};
+    // A character takes a byte at least, so nothing beyond `bytes` characters can stay.
+    QString part = text.left(bytes);
+    while (!part.isEmpty() && QFile::encodeName(part).size() > bytes) {
+        part.chop(1);
+        // Never half a character outside the basic plane.
+        if (!part.isEmpty() && part.back().isHighSurrogate())
+            part.chop(1);
+    }
+    return part;
 }
 
 QString PrintOrSave::safeFileName(const QString &name)

@@ -25,4 +25,8 @@ public:
     static QString defaultPdfPath(const QString &pdfName);
     // Characters that no file name may hold become '_'.
     static QString safeFileName(const QString &name);
+    // The longest file name most file systems take, in bytes of the file system's encoding.
+    static constexpr qsizetype fileNameBytes = 255;
+    // The start of text that takes at most `bytes` bytes in a file name; whole characters.
+    static QString fileNamePart(const QString &text, qsizetype bytes);
 };

@@ -9,15 +9,19 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cstdlib>
+
 AppContext::AppContext(EditionSettings edition, MessageBoxes &boxes)
     : m_edition(std::move(edition)), m_bankFile(m_edition.bankFile), m_boxes(boxes),
+      m_failures(boxes, [](int code) { std::exit(code); }),
       m_screens(std::make_unique<ScreenManager>(*this)),
       m_random(std::make_unique<ClockSeededRandom>()), m_printer(std::make_unique<SystemPrinter>()),
       m_quit([] { QCoreApplication::exit(0); }),
       m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
       m_startProgram(
           [](const QString &path) { return !path.isEmpty() && QProcess::startDetached(path, {}); }),
-      m_registry(std::make_unique<NoRegistry>())
+      m_registry(std::make_unique<NoRegistry>()),
+      m_attemptRecorder(std::make_unique<NoAttemptRecorder>())
 {
 }
 

@@ -28,5 +28,8 @@ QLabel *addLogo(QWidget *parent, const QString &name, int left, int top, int wid
 
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
+// A box disabled so that it takes no input, whose text must still read clearly: the text
+// keeps its normal dark colour on white.
+void keepReadableWhenDisabled(QWidget *box);
 
 } // namespace Controls

@@ -422,6 +422,7 @@ private Q_SLOTS:
         auto f = std::make_unique<ScoringFixture>(EditionSettings::demo(), 3);
         const QList<Question> questions = TestBank::standardQuestions(30, 3);
         f->addQuestions(1, questions);
+        f->setDrawn(questions.first(20));
         f->answerRight(1, questions, 14);
         f->registerReviews();
         QVERIFY(!f->context().screens().isRegistered("Form42"));
