@@ -64,8 +64,7 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     AppContext context(edition, boxes);
     FailureHandler &failures = context.failures();
     // Only files are looked at here; the bank itself is first opened by a screen, and a
-    // bank that cannot be used fails there as before, with the reason found now. The
-    // location holds the own copy's lock until the program ends.
+    // bank that cannot be used fails there as before, with the reason found now.
     const BankLocation bank = BankLocator(edition.bankFile, BankLocator::standardPlaces()).locate();
     context.setBankFile(bank.file);
     if (bank.usable()) {
