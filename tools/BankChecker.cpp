@@ -303,6 +303,7 @@ void BankChecker::checkExam(int exam, const std::optional<QStringList> &categori
     if (comparable(examTable, required) && comparable(keyTable, keyRequired))
         checkKeyRows(examTable, examIds, keyTable, keyIds);
     checkKeyMarks(keyTable, keyIds);
+    checkAnswerRows(keyTable, keyIds);
     if (categories)
         checkCategories(examTable, examIds, *categories);
     checkExhibits(examTable, examIds);
@@ -319,6 +320,12 @@ void BankChecker::checkRowCount(int exam, const QuestionTable &table)
                    QStringLiteral("holds %1 rows; the demo bank needs at least %2")
                        .arg(rows)
                        .arg(m_options.demoMinimum));
+    } else if (m_options.pool) {
+        if (table.present && rows < m_options.questionCount)
+            report(Rule::RowCount, table.name, std::nullopt,
+                   QStringLiteral("holds %1 rows; the exam draws %2, so it needs at least %2")
+                       .arg(rows)
+                       .arg(m_options.questionCount));
     } else if (table.present && rows != m_options.questionCount) {
         report(Rule::RowCount, table.name, std::nullopt,
                QStringLiteral("holds %1 rows; the full bank needs exactly %2")
@@ -600,5 +607,36 @@ void BankChecker::checkEmptyTexts(const QuestionTable &table, const Ids &ids)
                    QStringLiteral("empty text: %1; the candidate would see nothing there")
                        .arg(blank.join(QStringLiteral(", "))),
                    BankIssue::Severity::Warning);
+    }
+}
+
+void BankChecker::checkAnswerRows(const QuestionTable &key, const Ids &ids)
+{
+    // A question has two to four answers; the unused rows are the last ones, hidden on
+    // screen, so they must hold no text and no correct mark.
+    for (int answer = 1; answer <= BankSchema::answerCount; ++answer) {
+        if (!key.has(QStringLiteral("answer%1").arg(answer)) || !key.has(BankSchema::markColumn(answer)))
+            return;
+    }
+    for (int i = 0; i < key.rows.size(); ++i) {
+        const QHash<QString, QVariant> &row = key.rows.at(i);
+        int used = 0;
+        bool gap = false;
+        for (int answer = 1; answer <= BankSchema::answerCount; ++answer) {
+            const bool filled =
+                !textOf(row.value(QStringLiteral("answer%1").arg(answer))).trimmed().isEmpty();
+            gap = gap || (filled && used < answer - 1);
+            used += filled ? 1 : 0;
+            if (!filled && isYes(row.value(BankSchema::markColumn(answer))))
+                report(Rule::KeyMarks, key.name, ids.at(i),
+                       QStringLiteral("answer %1 is empty but marked correct").arg(answer));
+        }
+        if (used < BankSchema::minAnswerCount || gap)
+            report(Rule::KeyMarks, key.name, ids.at(i),
+                   QStringLiteral("%1 answer(s)%2; a question needs %3 to %4, the empty ones last")
+                       .arg(used)
+                       .arg(gap ? QStringLiteral(" with an empty one between them") : QString())
+                       .arg(BankSchema::minAnswerCount)
+                       .arg(BankSchema::answerCount));
     }
 }

@@ -97,7 +97,6 @@ QWidget *ExamScreen::createWindow()
     connect(m_exhibit, &QPushButton::clicked, this, &ExamScreen::showExhibit);
 
     QPlainTextEdit *question = addTextBox(window, 0, 120, 600, 10215, 1455);
-    QPlainTextEdit *answers[4];
     const int answerIndexes[4] = {1, 2, 4, 5};
     for (int i = 0; i < 4; ++i) {
         m_checks[i] = new QCheckBox(window);
@@ -109,7 +108,7 @@ QWidget *ExamScreen::createWindow()
         Twips::place(m_options[i], 240, answerTops[i], 375, 375);
         connect(m_options[i], &QRadioButton::clicked, this, [this, i] { selectOption(i + 1); });
 
-        answers[i] = addTextBox(window, answerIndexes[i], 720, answerTops[i], 9735, 855);
+        m_answers[i] = addTextBox(window, answerIndexes[i], 720, answerTops[i], 9735, 855);
     }
 
     m_type = new QLineEdit(window);
@@ -148,7 +147,7 @@ QWidget *ExamScreen::createWindow()
     m_questions->bind(m_id, QStringLiteral("tblrandom.ID"));
     m_questions->bind(question, QStringLiteral("question"));
     for (int i = 0; i < 4; ++i) {
-        m_questions->bind(answers[i], QStringLiteral("answer%1").arg(i + 1));
+        m_questions->bind(m_answers[i], QStringLiteral("answer%1").arg(i + 1));
         m_questions->bind(m_checks[i], QStringLiteral("correctanswer%1").arg(i + 1));
     }
     m_questions->bind(m_type, QStringLiteral("question_type"));
@@ -241,6 +240,7 @@ void ExamScreen::unloaded()
     m_exhibit = nullptr;
     m_checks.fill(nullptr);
     m_options.fill(nullptr);
+    m_answers.fill(nullptr);
     m_timer = nullptr;
     m_questions = nullptr;
     m_peek = nullptr;
@@ -270,6 +270,7 @@ void ExamScreen::showAnswerControls()
             m_options[i]->setVisible(false);
             m_checks[i]->setVisible(true);
         }
+        hideUnusedAnswers();
         return;
     }
     for (int i = 0; i < 4; ++i) {
@@ -288,6 +289,13 @@ void ExamScreen::showAnswerControls()
         m_checks[i]->setVisible(false);
         m_options[i]->setVisible(true);
     }
+    hideUnusedAnswers();
+}
+
+void ExamScreen::hideUnusedAnswers()
+{
+    for (int i = 0; i < 4; ++i)
+        Controls::showAnswerRow(m_answers[i], {}, {m_checks[i], m_options[i]});
 }
 
 void ExamScreen::selectOption(int answer)

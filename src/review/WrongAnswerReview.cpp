@@ -128,6 +128,7 @@ QWidget *WrongAnswerReview::createWindow()
         m_answers->bind(answer, QStringLiteral("answer%1").arg(i + 1));
         m_answers->bind(candidate, examTable + u'.' + column);
         m_questionRows << key << answer << candidate;
+        m_answerRows[i] = {answer, key, candidate};
     }
 
     m_questionRows << addLabel(window, QStringLiteral("Label2"), QStringLiteral("Explanation:"),
@@ -203,6 +204,7 @@ void WrongAnswerReview::unloaded()
     m_next = nullptr;
     m_answers = nullptr;
     m_questionRows.clear();
+    m_answerRows.fill({});
 }
 
 bool WrongAnswerReview::hasRows() const
@@ -233,6 +235,13 @@ void WrongAnswerReview::previousQuestion()
 void WrongAnswerReview::afterMove()
 {
     ReviewExhibit::follow(context(), *m_answers, m_exhibit);
+    hideUnusedAnswers();
+}
+
+void WrongAnswerReview::hideUnusedAnswers()
+{
+    for (const QList<QWidget *> &row : m_answerRows)
+        Controls::showAnswerRow(static_cast<QPlainTextEdit *>(row.first()), row.mid(1));
 }
 
 void WrongAnswerReview::showExhibit()

@@ -4,8 +4,10 @@
 #include "bank/BankSchema.h"
 #include "bank/RecordTableModel.h"
 #include "bank/RecordView.h"
-#include "scoring/GridsAtFullLength.h"
+#include "report/ReportReader.h"
 #include "scoring/AttemptFromScore.h"
+#include "scoring/GridsAtFullLength.h"
+#include "report/ReportWriter.h"
 #include "scoring/PrintOrSave.h"
 #include "scoring/ReadOnlyGrid.h"
 #include "scoring/ScoreExam.h"
@@ -19,6 +21,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -49,6 +52,15 @@ QPixmap logoBanner(const QSize &size)
     return banner;
 }
 
+// Writes the report as a PDF on the paper of the system's locale.
+PrintOrSave::PdfSaver reportSaver(const ExamReport &contents)
+{
+    return [&contents](const QString &fileName, QString *error) {
+        return ReportWriter::savePdf(contents, fileName, ReportWriter::paperFor(QLocale::system()),
+                                     error);
+    };
+}
+
 } // namespace
 
 ScoreSheet::ScoreSheet(AppContext &context) : Screen(context, screenName, Kind::FullScreen) {}
@@ -62,6 +74,7 @@ void ScoreSheet::initialise()
 {
     // Once per instance: showing the sheet again must show the same result.
     m_result = ScoreExam::run(context());
+    m_secondsUsed = context().state().examSecondsUsed;
     recordAttempt();
 }
 
@@ -205,6 +218,14 @@ QWidget *ScoreSheet::createWindow()
     connect(print, &QPushButton::clicked, this, &ScoreSheet::print);
     connect(answers, &QPushButton::clicked, this, &ScoreSheet::viewWrongAnswers);
     connect(exit, &QPushButton::clicked, this, &ScoreSheet::exitToMainMenu);
+
+    // The report's buttons stand below the design's, in the same column.
+    QPushButton *save =
+        addButton(window, QStringLiteral("cmdSaveReport"), QStringLiteral("Save &Report"), 6510);
+    QPushButton *printReport =
+        addButton(window, QStringLiteral("cmdPrintReport"), QStringLiteral("Print Repor&t"), 7200);
+    connect(save, &QPushButton::clicked, this, &ScoreSheet::saveReport);
+    connect(printReport, &QPushButton::clicked, this, &ScoreSheet::printReport);
     return window;
 }
 
@@ -272,6 +293,53 @@ QString ScoreSheet::pdfName() const
     const QString tail = QStringLiteral(" - %1.pdf").arg(date);
     const qsizetype room = PrintOrSave::fileNameBytes - QFile::encodeName(head + tail).size();
     return head + PrintOrSave::fileNamePart(candidate, room).trimmed() + tail;
+}
+
+QString ScoreSheet::reportPdfName() const
+{
+    QString name = pdfName();
+    name.replace(QStringLiteral("Score Sheet"), QStringLiteral("Score Report"));
+    return name;
+}
+
+ExamReport ScoreSheet::report() const
+{
+    ExamReport out;
+    out.title = m_result.title;
+    out.candidate = m_result.candidateName;
+    out.dateText = m_result.dateText;
+    out.timeText = m_result.timeText;
+    out.timeUsedText = QStringLiteral("%1 of %2")
+                           .arg(ReportReader::durationText(m_secondsUsed),
+                                ReportReader::durationText(context().edition().examMinutes * 60));
+    out.scoreText = m_result.scoreText;
+    out.passScoreText = m_result.passScoreText;
+    out.verdictText = m_result.verdict.text;
+    out.passed = m_result.verdict.passed;
+    ReportReader::read(context().bankFile(), m_result.exam, out);
+    return out;
+}
+
+void ScoreSheet::saveReport()
+{
+    if (!m_result.scored)
+        return;
+    const ExamReport contents = report();
+    PrintOrSave::saveAsPdf(context(), window(), QStringLiteral("score report"), reportPdfName(),
+                           reportSaver(contents));
+}
+
+void ScoreSheet::printReport()
+{
+    if (!m_result.scored)
+        return;
+    const ExamReport contents = report();
+    PrintOrSave::printDocument(
+        context(), window(), QStringLiteral("score report"), reportPdfName(),
+        [&contents](QPagedPaintDevice &device, QString *error) {
+            return ReportWriter::paint(contents, device, error);
+        },
+        reportSaver(contents));
 }
 
 void ScoreSheet::print()

@@ -99,4 +99,17 @@ void keepReadableWhenDisabled(QWidget *box)
     box->setPalette(palette);
 }
 
+void showAnswerRow(QPlainTextEdit *text, const QList<QWidget *> &shown,
+                   const QList<QWidget *> &chosen)
+{
+    const bool used = !text->toPlainText().trimmed().isEmpty();
+    text->setVisible(used);
+    for (QWidget *widget : shown)
+        widget->setVisible(used);
+    if (!used) {
+        for (QWidget *widget : chosen)
+            widget->setVisible(false);
+    }
+}
+
 } // namespace Controls

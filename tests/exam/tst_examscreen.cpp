@@ -272,6 +272,56 @@ private Q_SLOTS:
         QVERIFY(optionsShown());
     }
 
+    void unusedAnswerRowsAreHidden_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("options");
+        QTest::newRow("single answer") << "single_answer" << true;
+        QTest::newRow("multiple answer") << "multiple_answer" << false;
+    }
+
+    // Question 2 has two answers, question 3 three; question 1 keeps four as before.
+    void unusedAnswerRowsAreHidden()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, options);
+        for (const char *table : {"exam1", "exam11"})
+            TestBank::exec(bankPath(),
+                           QStringLiteral("UPDATE %1 SET question_type = '%2';"
+                                          "UPDATE %1 SET answer3 = NULL, answer4 = NULL WHERE ID = 2;"
+                                          "UPDATE %1 SET answer4 = NULL WHERE ID = 3")
+                               .arg(QLatin1String(table), type));
+        ExamScreen *screen = open();
+        const int answerIndexes[4] = {1, 2, 4, 5};
+        const auto rowsShown = [&] {
+            int shown = 0;
+            for (int i = 1; i <= 4; ++i) {
+                const bool text = textBox(answerIndexes[i - 1])->isVisible();
+                const bool mark = options ? option(i)->isVisible() : check(i)->isVisible();
+                const bool other = options ? check(i)->isVisible() : option(i)->isVisible();
+                if (text != mark || other)
+                    qFatal("answer %d: text and its one mark control disagree", i);
+                shown += text && i == shown + 1 ? 1 : 0;
+            }
+            return shown;
+        };
+        QCOMPARE(rowsShown(), 4);
+        screen->nextQuestion();
+        QCOMPARE(shownId(), qint64(2));
+        QCOMPARE(rowsShown(), 2);
+        if (options)
+            option(2)->click();
+        else
+            check(2)->click();
+        screen->nextQuestion();
+        QCOMPARE(rowsShown(), 3);
+        QCOMPARE(storedMarks(2), (Marks{false, true, false, false}));
+        screen->previousQuestion();
+        screen->previousQuestion();
+        QCOMPARE(shownId(), qint64(1));
+        QCOMPARE(rowsShown(), 4);
+    }
+
     // A single-answer row that holds several marks shows the option of its first mark; the
     // later marks are cleared and stored at the next move.
     void singleAnswerKeepsTheFirstMark()

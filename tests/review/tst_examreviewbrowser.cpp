@@ -217,6 +217,49 @@ private Q_SLOTS:
         }
     }
 
+    // Question 2 has two answers, question 3 three; question 1 keeps all four.
+    void unusedAnswerRowsAreHidden()
+    {
+        ReviewFixture f;
+        f.addQuestions(1, {question(1, {true, false, false, false}, "single_answer"),
+                           question(2, {false, true, false, false}, "single_answer"),
+                           question(3, {true, false, true, false}, "multiple_answer")});
+        TestBank::exec(f.bankPath(),
+                       QStringLiteral("UPDATE exam11 SET answer3 = NULL, answer4 = NULL WHERE ID = 2;"
+                                      "UPDATE exam11 SET answer4 = '' WHERE ID = 3"));
+        ExamReviewBrowser *browser = choose(f, 1);
+        const QString screen = browser->name();
+        const int answerIndexes[4] = {1, 2, 4, 5};
+        const auto shownRows = [&] {
+            QList<bool> rows;
+            for (int a = 1; a <= 4; ++a) {
+                const auto boxes = f.window(screen)->findChildren<QPlainTextEdit *>(
+                    QStringLiteral("text2"));
+                bool text = false;
+                for (QPlainTextEdit *box : boxes) {
+                    if (box->property("index").toInt() == answerIndexes[a - 1])
+                        text = box->isVisible();
+                }
+                const bool mark =
+                    f.control<QCheckBox>(screen, QStringLiteral("Check%1").arg(a))->isVisible() ||
+                    f.control<QRadioButton>(screen, QStringLiteral("Option%1").arg(a))->isVisible();
+                rows << (text && mark);
+                if (text != mark)
+                    qFatal("answer %d: text and mark disagree", a);
+            }
+            return rows;
+        };
+        QCOMPARE(shownRows(), (QList<bool>{true, true, true, true}));
+        click(f, browser, QStringLiteral("CmdNextQ"));
+        QCOMPARE(shownRows(), (QList<bool>{true, true, false, false}));
+        QVERIFY(f.control<QRadioButton>(screen, QStringLiteral("Option2"))->isChecked());
+        click(f, browser, QStringLiteral("CmdNextQ"));
+        QCOMPARE(shownRows(), (QList<bool>{true, true, true, false}));
+        click(f, browser, QStringLiteral("cmdEnd"));
+        choose(f, 1);
+        QCOMPARE(shownRows(), (QList<bool>{true, true, true, true}));
+    }
+
     void clockCountsUpAlsoWhileHidden()
     {
         ReviewFixture f;

@@ -158,6 +158,45 @@ private Q_SLOTS:
         QCOMPARE(seen.size(), 4);
     }
 
+    // A question with two answers shows two rows, key and candidate marks included; the
+    // next question, with four, shows all four again.
+    void unusedAnswerRowsAreHidden()
+    {
+        ReviewFixture f;
+        QList<Question> questions = TestBank::standardQuestions(3, 3, 1);
+        f.addQuestions(1, questions);
+        for (const char *table : {"exam1", "exam11"})
+            TestBank::exec(f.bankPath(), QStringLiteral("UPDATE %1 SET answer3 = NULL, answer4 = "
+                                                        "NULL, correctanswer3 = 0, correctanswer4 "
+                                                        "= 0 WHERE ID = 1")
+                                             .arg(QLatin1String(table)));
+        TestBank::exec(f.bankPath(), QStringLiteral("UPDATE exam11 SET correctanswer1 = 1 WHERE ID = 1"));
+        WrongAnswerReview *review = f.viewWrongAnswers(1);
+        const QString screen = review->name();
+        const QStringList keyBoxes{"Chk1", "chk2", "ch3", "Ch4"};
+        const auto shownRows = [&] {
+            int shown = 0;
+            for (int a = 0; a < 4; ++a) {
+                const bool text =
+                    f.control<QPlainTextEdit>(screen, QStringLiteral("Text%1").arg(a + 2))->isVisible();
+                const bool key = f.control<QCheckBox>(screen, keyBoxes[a])->isVisible();
+                const bool mine =
+                    f.control<QCheckBox>(screen, QStringLiteral("ChkYourChoice%1").arg(a + 1))->isVisible();
+                if (text != key || text != mine)
+                    qFatal("answer %d: text and marks disagree", a + 1);
+                shown += text ? 1 : 0;
+            }
+            return shown;
+        };
+        QCOMPARE(ReviewFixture::shownId(review), qint64(1));
+        QCOMPARE(shownRows(), 2);
+        f.click(screen, QStringLiteral("cmdNextQ"));
+        QCOMPARE(ReviewFixture::shownId(review), qint64(2));
+        QCOMPARE(shownRows(), 4);
+        f.click(screen, QStringLiteral("cmdPrevQ"));
+        QCOMPARE(shownRows(), 2);
+    }
+
     void oneWrongQuestionStaysOnBothButtons()
     {
         ReviewFixture f;
@@ -339,7 +378,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("pdfWritten");
         QTest::newRow("printed") << true << false << QStringList{} << false;
         QTest::newRow("no printer, saved as PDF")
-            << false << true << QStringList{"message", "save"} << true;
+            << false << true << QStringList{"message", "save", "message"} << true;
         QTest::newRow("no printer, not saved") << false << false << QStringList{"message"} << false;
     }
     void printQuestion()
@@ -355,6 +394,7 @@ private Q_SLOTS:
         f.context().setPrintTarget(std::move(printer));
         const QString pdf = QDir(f.dir()).filePath(QStringLiteral("question.pdf"));
         f.boxes().messageAnswers.enqueue(saveAsPdf ? QMessageBox::Yes : QMessageBox::No);
+        f.boxes().messageAnswers.enqueue(QMessageBox::No); // the saved file's folder stays shut
         f.boxes().saveAnswers.enqueue(pdf);
 
         WrongAnswerReview *review = f.viewWrongAnswers(1);

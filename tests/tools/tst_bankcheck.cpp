@@ -149,9 +149,9 @@ void BankCheckTest::brokenBank_data()
         false);
     row("full exam one row too many",
         QStringLiteral("INSERT INTO exam2 (ID, question, answer1, answer2, catid)"
-                       " VALUES (2999, 'Q', 'a', 'b', 0);"
+                       " VALUES (2999, 'Q', 'A', 'B', 0);"
                        "INSERT INTO exam22 (ID, question, answer1, answer2, correctanswer1)"
-                       " VALUES (2999, 'Q', 'a', 'b', 1)"),
+                       " VALUES (2999, 'Q', 'A', 'B', 1)"),
         Rule::RowCount, QStringLiteral("exam2"), noId, false);
     row("mark left set", QStringLiteral("UPDATE exam2 SET correctanswer3 = 1 WHERE ID = 2101"),
         Rule::ClearedMarks, QStringLiteral("exam2"), 2101);
@@ -402,6 +402,22 @@ void BankCheckTest::commandLine_data()
                                                      "needs exactly 95";
     QTest::newRow("demo bank wants 20 questions")
         << QString() << QStringList{"--demo"} << 1 << "needs at least 20";
+    // Exams 1 and 2 hold 5 rows and pass; only the empty exam 3 fails.
+    QTest::newRow("--questions takes a larger pool")
+        << QString() << QStringList{"--questions", "4"} << 1 << ": 1 error(s), 0 warning(s)";
+    QTest::newRow("--questions wants at least N")
+        << QString() << QStringList{"--questions", "6"} << 1 << "exam1: holds 5 rows; the exam draws 6";
+    QTest::newRow("mark on an empty answer")
+        << QStringLiteral("UPDATE exam11 SET answer4 = NULL, correctanswer4 = 1 WHERE ID = 1102") << demo
+        << 1 << "error: exam11 ID 1102: answer 4 is empty but marked correct";
+    QTest::newRow("empty answer before a used one")
+        << QStringLiteral("UPDATE exam11 SET answer2 = '' WHERE ID = 1001") << demo << 1
+        << "with an empty one between them";
+    QTest::newRow("two answers pass")
+        << QStringLiteral("UPDATE exam1 SET answer3 = NULL, answer4 = NULL WHERE ID = 1001;"
+                          "UPDATE exam11 SET answer3 = NULL, answer4 = NULL, correctanswer3 = 0,"
+                          " correctanswer4 = 0, correctanswer1 = 1 WHERE ID = 1001")
+        << demo << 0 << "no problems found";
     QTest::newRow("not a database") << QStringLiteral("-") << demo << 1 << "is not a question bank";
     QTest::newRow("bad option") << QString() << QStringList{"--questions", "x"} << 2
                                 << "usage: drova-bank";
