@@ -15,7 +15,7 @@ constexpr int schemaVersion = 1;
 const QString createSchema = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS attempt ("
     " id INTEGER PRIMARY KEY,"
-    " taken_at TEXT NOT NULL," // ISO 8601 with the UTC offset, so it sorts and reads back exactly
+    " taken_at TEXT NOT NULL," // ISO 8601 in UTC ("...Z"): sorts, and survives a zone change
     " edition TEXT NOT NULL,"
     " exam INTEGER NOT NULL,"
     " candidate TEXT NOT NULL,"
@@ -39,7 +39,8 @@ const QString attemptColumns = QStringLiteral(
 ExamAttempt readAttempt(const SqliteStatement &row)
 {
     ExamAttempt attempt;
-    attempt.takenAt = QDateTime::fromString(row.value(1).toString(), Qt::ISODateWithMs);
+    attempt.takenAt =
+        QDateTime::fromString(row.value(1).toString(), Qt::ISODateWithMs).toLocalTime();
     attempt.edition = row.value(2).toString();
     attempt.exam = row.value(3).toInt();
     attempt.candidateName = row.value(4).toString();
@@ -64,7 +65,7 @@ void insert(SqliteDatabase &db, const ExamAttempt &attempt)
     SqliteStatement row = db.prepare(QStringLiteral(
         "INSERT INTO attempt (taken_at, edition, exam, candidate, score, pass_score, passed,"
         " seconds_used, test_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    row.bind(1, attempt.takenAt.toString(Qt::ISODateWithMs));
+    row.bind(1, attempt.takenAt.toUTC().toString(Qt::ISODateWithMs));
     row.bind(2, attempt.edition);
     row.bind(3, attempt.exam);
     row.bind(4, attempt.candidateName);
