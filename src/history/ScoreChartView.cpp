@@ -33,7 +33,8 @@ ScoreChartView::ScoreChartView(QWidget *parent) : QChartView(parent)
 void ScoreChartView::showAttempts(const QList<ExamAttempt> &attempts)
 {
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("Score over attempts"));
+    chart->setTitle(attempts.isEmpty() ? QStringLiteral("Score over attempts: no attempts yet")
+                                       : QStringLiteral("Score over attempts"));
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     // Oldest first, one line per exam, keyed so that the lines come out in exam order.
