@@ -25,6 +25,7 @@ public:
         bool demo = false;      // demo bank: exam 1 only, exams 2 and 3 may be absent
         int questionCount = 95; // full bank: rows in every exam table
         int demoMinimum = 20;   // demo bank: least rows of exam 1
+        bool pool = false;      // full bank: questionCount is a least, the exam draws from more
     };
 
     explicit BankChecker(const Options &options);
@@ -51,6 +52,8 @@ private:
     QStringList columnsOf(const QString &table);
     qint64 rowCount(const QString &table);
 
+    void checkIntegrity(const QString &fileLabel);
+    void checkYesValues();
     void checkScratchTables();
     void checkTestInformation();
     std::optional<QStringList> loadCategories();
@@ -65,9 +68,11 @@ private:
     void checkKeyRows(const QuestionTable &exam, const QList<std::optional<qint64>> &examIds,
                       const QuestionTable &key, const QList<std::optional<qint64>> &keyIds);
     void checkKeyMarks(const QuestionTable &key, const QList<std::optional<qint64>> &ids);
+    void checkAnswerRows(const QuestionTable &key, const QList<std::optional<qint64>> &ids);
     void checkCategories(const QuestionTable &table, const QList<std::optional<qint64>> &ids,
                          const QStringList &categories);
     void checkExhibits(const QuestionTable &table, const QList<std::optional<qint64>> &ids);
+    void checkEmptyTexts(const QuestionTable &table, const QList<std::optional<qint64>> &ids);
 
     Options m_options;
     std::unique_ptr<SqliteDatabase> m_db;

@@ -328,16 +328,19 @@ std::optional<BankSource::Question> BankSourceReader::readQuestion(const QString
 void BankSourceReader::readAnswers(const QString &file, const YAML::Node &key,
                                    const YAML::Node &node, BankSource::Question &question)
 {
-    if (!node.IsSequence() || node.size() != std::size_t(BankSchema::answerCount)) {
+    // Two or three answers leave the last answer rows unused (stored NULL, hidden on screen).
+    const int count = node.IsSequence() ? int(node.size()) : 0;
+    if (count < BankSchema::minAnswerCount || count > BankSchema::answerCount) {
         error(file, key.Mark(),
-              QStringLiteral("a question needs exactly %1 answers, found %2")
+              QStringLiteral("a question needs %1 to %2 answers, found %3")
+                  .arg(BankSchema::minAnswerCount)
                   .arg(BankSchema::answerCount)
-                  .arg(node.IsSequence() ? int(node.size()) : 0));
+                  .arg(count));
         return;
     }
     bool ok = true;
     int correct = 0;
-    for (int i = 0; i < BankSchema::answerCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         const YAML::Node item = node[i];
         Entries fields;
         if (!entries(file, item, QStringLiteral("an answer"),

@@ -57,7 +57,7 @@ void bindQuestion(SqliteStatement &insert, const BankSource::Question &q, bool w
     insert.bind(++column, qlonglong(q.id));
     insert.bind(++column, q.question);
     for (const BankSource::Answer &answer : q.answers)
-        insert.bind(++column, answer.text);
+        insert.bind(++column, answer.text.isEmpty() ? QVariant() : QVariant(answer.text));
     for (const BankSource::Answer &answer : q.answers)
         insert.bind(++column, withKey && answer.correct ? 1 : 0);
     insert.bind(++column, q.explanation);

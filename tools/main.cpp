@@ -5,6 +5,7 @@
 #include "tools/BankChecker.h"
 #include "tools/BankSourceReader.h"
 #include "tools/BankWriter.h"
+#include "tools/interchange/InterchangeCommands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -18,13 +19,23 @@ constexpr int exitUsage = 2;
 const char *const usageText =
     "usage: drova-bank build SRC_DIR OUT_FILE\n"
     "       drova-bank check BANK_FILE [--demo] [--questions N]\n"
+    "       drova-bank import --format aiken|gift|moodle-xml --exam N --out SRC_DIR\n"
+    "                         [--category-map FILE] [--from-exam K] INPUT...\n"
+    "       drova-bank export --format gift|moodle-xml BANK_FILE OUT_FILE\n"
     "\n"
     "build  reads SRC_DIR/bank.yaml and the question files it names, writes the bank\n"
     "       to OUT_FILE and copies the exhibits beside it. On any source error it\n"
     "       prints FILE:LINE: message for each and leaves OUT_FILE untouched.\n"
     "check  reports every rule the bank breaks, naming table and ID.\n"
     "       --demo         check a demo bank (exam 1 only, at least 20 questions)\n"
-    "       --questions N  rows expected per exam (full) or at least in exam 1 (demo)\n"
+    "       --questions N  rows at least in every exam (full) or in exam 1 (demo)\n"
+    "import adds the multiple-choice questions of the inputs to exam N of the bank\n"
+    "       sources in SRC_DIR (creating them when there are none), one question file\n"
+    "       per input. Questions the exam cannot ask are skipped and listed. On any\n"
+    "       error it prints FILE:LINE: message for each and writes nothing.\n"
+    "       --category-map FILE  YAML mapping \"input category\": \"bank category\"\n"
+    "       --from-exam K        only the questions under \"Exam K\" of an export\n"
+    "export writes every exam of a bank as GIFT or Moodle XML (exhibits embedded).\n"
     "\n"
     "Exit status: 0 all well, 1 problems found, 2 wrong usage.\n";
 
@@ -83,8 +94,11 @@ int check(const QStringList &args, QTextStream &out, QTextStream &err)
     options.demo = demo;
     options.questionCount = EditionSettings::full().examQuestionCount;
     options.demoMinimum = EditionSettings::demo().examQuestionCount;
-    if (questions > 0)
+    if (questions > 0) {
         options.questionCount = options.demoMinimum = questions;
+        // A pool larger than the exam draws a different set each time.
+        options.pool = true;
+    }
 
     const QList<BankIssue> issues = BankChecker(options).check(bankFile);
     int errors = 0;
@@ -119,6 +133,10 @@ int main(int argc, char *argv[])
         }
         if (command == QLatin1String("check"))
             return check(args, out, err);
+        if (command == QLatin1String("import"))
+            return InterchangeCommands::import(args, out, err);
+        if (command == QLatin1String("export"))
+            return InterchangeCommands::exportBank(args, out, err);
         if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
             out << usageText;
             return 0;

@@ -9,6 +9,7 @@ namespace BankSchema {
 
 inline constexpr int examCount = 3;
 inline constexpr int answerCount = 4;
+inline constexpr int minAnswerCount = 2; // answers beyond a question's own are NULL
 
 QString examTable(int exam); // "exam1" .. "exam3"
 QString keyTable(int exam);  // "exam11", "exam22", "exam33"

@@ -10,6 +10,7 @@ class ClickableLabel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -51,8 +52,11 @@ protected:
 private:
     int exam() const;
     bool hasQuestions() const;
-    void openQuestions();
+    // False when the draw was refused.
+    bool openQuestions();
+    void giveUp();
     void showQuestionNumber();
+    void hideUnusedAnswers();
     // ExhibitPath := the current row's diagram1.
     const QString &takeExhibitPath();
     void noteExhibit();
@@ -68,6 +72,7 @@ private:
     QPushButton *m_exhibit = nullptr;
     std::array<QCheckBox *, 4> m_checks{};
     std::array<QRadioButton *, 4> m_options{};
+    std::array<QPlainTextEdit *, 4> m_answers{}; // text2 indexes 1, 2, 4, 5
     QTimer *m_timer = nullptr;
     RecordView *m_questions = nullptr; // iis
     RecordView *m_peek = nullptr;      // Data1

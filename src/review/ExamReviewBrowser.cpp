@@ -71,6 +71,7 @@ QWidget *ExamReviewBrowser::createWindow()
     addLabel(window, QStringLiteral("lblID"), QStringLiteral("ID"), 0, 0, 1215, 495);
     QLineEdit *id = addLineBox(window, QStringLiteral("Text1"), 1320, 0, 1215, 495);
     id->setEnabled(false);
+    Controls::keepReadableWhenDisabled(id);
     // Disabled, but the number must stay readable.
     QPalette idPalette = id->palette();
     idPalette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
@@ -99,10 +100,10 @@ QWidget *ExamReviewBrowser::createWindow()
         m_options[i] = addOption(window, QStringLiteral("Option%1").arg(i + 1), markLeft, markTop,
                                  markWidth, markHeight);
         m_options[i]->setVisible(false);
-        QPlainTextEdit *answer = addText2(window, answerIndexes[i], answerLeft, answerTops[i],
-                                          answerWidth, answerHeight);
+        m_answers[i] = addText2(window, answerIndexes[i], answerLeft, answerTops[i],
+                                answerWidth, answerHeight);
         m_questions->bind(m_checks[i], BankSchema::markColumn(i + 1));
-        m_questions->bind(answer, QStringLiteral("answer%1").arg(i + 1));
+        m_questions->bind(m_answers[i], QStringLiteral("answer%1").arg(i + 1));
     }
 
     addLabel(window, QStringLiteral("Label1"), QStringLiteral("Explanation"), columnLeft, 5760,
@@ -145,8 +146,11 @@ void ExamReviewBrowser::load()
     m_questionNumber = hasRows() ? 1 : 0;
     showQuestionNumber();
     showAnswerControls();
-    // The first question shows the button whatever its picture; the demo's only after a move.
-    m_exhibit->setVisible(hasRows() && !context().edition().isDemo);
+    // The first question's exhibit, as every move sets it.
+    if (hasRows())
+        ReviewExhibit::follow(context(), *m_questions, m_exhibit);
+    else
+        m_exhibit->setVisible(false);
 }
 
 void ExamReviewBrowser::unloaded()
@@ -157,6 +161,7 @@ void ExamReviewBrowser::unloaded()
     m_exhibit = nullptr;
     m_checks.fill(nullptr);
     m_options.fill(nullptr);
+    m_answers.fill(nullptr);
     m_timer = nullptr;
     m_questions = nullptr;
 }
@@ -196,6 +201,7 @@ void ExamReviewBrowser::showAnswerControls()
     for (int i = 0; i < 4; ++i) {
         m_checks[i]->setVisible(!single);
         m_options[i]->setVisible(single);
+        Controls::showAnswerRow(m_answers[i], {}, {m_checks[i], m_options[i]});
     }
 }
 

@@ -9,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QPlainTextEdit;
 class QRadioButton;
 class QTimer;
 class RecordView;
@@ -61,6 +62,7 @@ private:
     QPushButton *m_exhibit = nullptr;
     std::array<QCheckBox *, 4> m_checks{};
     std::array<QRadioButton *, 4> m_options{};
+    std::array<QPlainTextEdit *, 4> m_answers{};
     QTimer *m_timer = nullptr;
     RecordView *m_questions = nullptr; // iis
 };

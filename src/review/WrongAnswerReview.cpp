@@ -5,6 +5,7 @@
 #include "review/ReviewExhibit.h"
 #include "review/ReviewQueries.h"
 #include "review/ReviewWidgets.h"
+#include "scoring/DrawnQuestions.h"
 #include "scoring/PrintOrSave.h"
 #include "shell/AppContext.h"
 #include "shell/Twips.h"
@@ -127,6 +128,7 @@ QWidget *WrongAnswerReview::createWindow()
         m_answers->bind(answer, QStringLiteral("answer%1").arg(i + 1));
         m_answers->bind(candidate, examTable + u'.' + column);
         m_questionRows << key << answer << candidate;
+        m_answerRows[i] = {answer, key, candidate};
     }
 
     m_questionRows << addLabel(window, QStringLiteral("Label2"), QStringLiteral("Explanation:"),
@@ -166,7 +168,10 @@ void WrongAnswerReview::load()
     if (!demo && !variant(m_exam).loadedCaption.isEmpty())
         window()->setWindowTitle(variant(m_exam).loadedCaption);
 
-    m_answers->setRecordSource(ReviewQueries::wrongAnswers(m_exam, demo));
+    // Questions of a larger table that were never drawn were never asked.
+    m_answers->setRecordSource(
+        DrawnQuestions::forBank(context().bankFile(), ReviewQueries::wrongAnswers(m_exam, demo),
+                                m_exam, context().edition().drawCount));
     m_answers->refresh();
     m_answers->moveLast();
     m_answers->moveFirst();
@@ -175,8 +180,8 @@ void WrongAnswerReview::load()
         showEmptyList();
         return;
     }
-    // The first question shows the button whatever its picture; the demo's only after a move.
-    m_exhibit->setVisible(!demo);
+    // The first question's exhibit, as every move sets it.
+    afterMove();
 }
 
 void WrongAnswerReview::showEmptyList()
@@ -199,6 +204,7 @@ void WrongAnswerReview::unloaded()
     m_next = nullptr;
     m_answers = nullptr;
     m_questionRows.clear();
+    m_answerRows.fill({});
 }
 
 bool WrongAnswerReview::hasRows() const
@@ -229,6 +235,13 @@ void WrongAnswerReview::previousQuestion()
 void WrongAnswerReview::afterMove()
 {
     ReviewExhibit::follow(context(), *m_answers, m_exhibit);
+    hideUnusedAnswers();
+}
+
+void WrongAnswerReview::hideUnusedAnswers()
+{
+    for (const QList<QWidget *> &row : m_answerRows)
+        Controls::showAnswerRow(static_cast<QPlainTextEdit *>(row.first()), row.mid(1));
 }
 
 void WrongAnswerReview::showExhibit()

@@ -58,6 +58,7 @@ protected:
 private:
     bool hasRows() const;
     void afterMove();
+    void hideUnusedAnswers();
     void showEmptyList();
 
     int m_exam;
@@ -67,4 +68,6 @@ private:
     QPushButton *m_next = nullptr;
     RecordView *m_answers = nullptr; // iis
     QList<QWidget *> m_questionRows; // everything of a question but its text
+    // Per answer: its text box, then the key's and the candidate's mark.
+    std::array<QList<QWidget *>, 4> m_answerRows;
 };

@@ -4,7 +4,10 @@
 #include "bank/BankSchema.h"
 #include "bank/RecordTableModel.h"
 #include "bank/RecordView.h"
+#include "report/ReportReader.h"
 #include "scoring/AttemptFromScore.h"
+#include "scoring/GridsAtFullLength.h"
+#include "report/ReportWriter.h"
 #include "scoring/PrintOrSave.h"
 #include "scoring/ReadOnlyGrid.h"
 #include "scoring/ScoreExam.h"
@@ -16,7 +19,9 @@
 #include "shell/Twips.h"
 #include "shell/resources/Logo.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -47,6 +52,15 @@ QPixmap logoBanner(const QSize &size)
     return banner;
 }
 
+// Writes the report as a PDF on the paper of the system's locale.
+PrintOrSave::PdfSaver reportSaver(const ExamReport &contents)
+{
+    return [&contents](const QString &fileName, QString *error) {
+        return ReportWriter::savePdf(contents, fileName, ReportWriter::paperFor(QLocale::system()),
+                                     error);
+    };
+}
+
 } // namespace
 
 ScoreSheet::ScoreSheet(AppContext &context) : Screen(context, screenName, Kind::FullScreen) {}
@@ -60,6 +74,7 @@ void ScoreSheet::initialise()
 {
     // Once per instance: showing the sheet again must show the same result.
     m_result = ScoreExam::run(context());
+    m_secondsUsed = context().state().examSecondsUsed;
     recordAttempt();
 }
 
@@ -93,7 +108,10 @@ void ScoreSheet::reportRecordingFailure()
 QLabel *ScoreSheet::addLabel(QWidget *window, const QString &name, const QString &text, int left,
                              int top, int width, int height, const QFont &font)
 {
-    auto *label = new QLabel(text, window);
+    auto *label = new QLabel(window);
+    // The candidate's name is shown, and printed, as typed: never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
@@ -200,6 +218,14 @@ QWidget *ScoreSheet::createWindow()
     connect(print, &QPushButton::clicked, this, &ScoreSheet::print);
     connect(answers, &QPushButton::clicked, this, &ScoreSheet::viewWrongAnswers);
     connect(exit, &QPushButton::clicked, this, &ScoreSheet::exitToMainMenu);
+
+    // The report's buttons stand below the design's, in the same column.
+    QPushButton *save =
+        addButton(window, QStringLiteral("cmdSaveReport"), QStringLiteral("Save &Report"), 6510);
+    QPushButton *printReport =
+        addButton(window, QStringLiteral("cmdPrintReport"), QStringLiteral("Print Repor&t"), 7200);
+    connect(save, &QPushButton::clicked, this, &ScoreSheet::saveReport);
+    connect(printReport, &QPushButton::clicked, this, &ScoreSheet::printReport);
     return window;
 }
 
@@ -208,7 +234,7 @@ void ScoreSheet::load()
     if (!m_result.scored)
         return;
     m_title->setText(m_result.title);
-    m_candidate->setText(m_result.candidateName);
+    showWhole(m_candidate, m_result.candidateName);
     m_date->setText(m_result.dateText);
     m_time->setText(m_result.timeText);
     m_passScore->setText(m_result.passScoreText);
@@ -241,6 +267,21 @@ void ScoreSheet::unloaded()
     m_categoryView = m_categoryScoreView = nullptr;
 }
 
+void ScoreSheet::showWhole(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setToolTip(QString());
+    fitLabelFont(label, {text});
+    // Too long even in the smallest type: its start stays readable, the rest is elided, and
+    // the whole of it is a tooltip away.
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width();
+    if (metrics.horizontalAdvance(text) <= room)
+        return;
+    label->setText(metrics.elidedText(text, Qt::ElideRight, room));
+    label->setToolTip(text);
+}
+
 QString ScoreSheet::pdfName() const
 {
     const QString date =
@@ -249,13 +290,68 @@ QString ScoreSheet::pdfName() const
     const QString candidate = m_result.candidateName.trimmed();
     if (candidate.isEmpty())
         return QStringLiteral("Score Sheet - %1.pdf").arg(date);
-    return QStringLiteral("Score Sheet - %1 - %2.pdf").arg(candidate, date);
+    // A name of any length still gives a file name that the file system takes.
+    const QString head = QStringLiteral("Score Sheet - ");
+    const QString tail = QStringLiteral(" - %1.pdf").arg(date);
+    const qsizetype room = PrintOrSave::fileNameBytes - QFile::encodeName(head + tail).size();
+    return head + PrintOrSave::fileNamePart(candidate, room).trimmed() + tail;
+}
+
+QString ScoreSheet::reportPdfName() const
+{
+    QString name = pdfName();
+    name.replace(QStringLiteral("Score Sheet"), QStringLiteral("Score Report"));
+    return name;
+}
+
+ExamReport ScoreSheet::report() const
+{
+    ExamReport out;
+    out.title = m_result.title;
+    out.candidate = m_result.candidateName;
+    out.dateText = m_result.dateText;
+    out.timeText = m_result.timeText;
+    out.timeUsedText = QStringLiteral("%1 of %2")
+                           .arg(ReportReader::durationText(m_secondsUsed),
+                                ReportReader::durationText(context().edition().examMinutes * 60));
+    out.scoreText = m_result.scoreText;
+    out.passScoreText = m_result.passScoreText;
+    out.verdictText = m_result.verdict.text;
+    out.passed = m_result.verdict.passed;
+    ReportReader::read(context().bankFile(), m_result.exam, out);
+    return out;
+}
+
+void ScoreSheet::saveReport()
+{
+    if (!m_result.scored)
+        return;
+    const ExamReport contents = report();
+    PrintOrSave::saveAsPdf(context(), window(), QStringLiteral("score report"), reportPdfName(),
+                           reportSaver(contents));
+}
+
+void ScoreSheet::printReport()
+{
+    if (!m_result.scored)
+        return;
+    const ExamReport contents = report();
+    PrintOrSave::printDocument(
+        context(), window(), QStringLiteral("score report"), reportPdfName(),
+        [&contents](QPagedPaintDevice &device, QString *error) {
+            return ReportWriter::paint(contents, device, error);
+        },
+        reportSaver(contents));
 }
 
 void ScoreSheet::print()
 {
-    if (QWidget *sheet = window())
-        PrintOrSave::printWindow(context(), sheet, QStringLiteral("score sheet"), pdfName());
+    QWidget *sheet = window();
+    if (!sheet)
+        return;
+    // The page shows every category, also those the grids on screen show only when scrolled.
+    const GridsAtFullLength allRows(sheet);
+    PrintOrSave::printWindow(context(), sheet, QStringLiteral("score sheet"), pdfName());
 }
 
 void ScoreSheet::viewWrongAnswers()
@@ -299,6 +395,8 @@ void ScoreSheet::exitToMainMenu()
     for (int exam = 1; exam <= edition.lastExam; ++exam)
         screens.discard(reviewScreen(exam));
     screens.discard(QStringLiteral("Form2C"));
+    // The answer peek belongs to the exam too (the demo keeps it between peeks).
+    screens.discard(QStringLiteral("Form5"));
     screens.show(QStringLiteral("Form1"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/ExamReport.h"
 #include "scoring/ScoreResult.h"
 #include "shell/AttemptRecorder.h"
 #include "shell/Screen.h"
@@ -30,11 +31,17 @@ public:
     void print();
     void viewWrongAnswers();
     void exitToMainMenu();
+    // The score report with every missed question: saved as a PDF file, or printed.
+    void saveReport();
+    void printReport();
+    // What the report holds, read afresh from the question bank.
+    ExamReport report() const;
 
     // The wrong-answer review of an exam: Form41, Form42, Form43.
     static QString reviewScreen(int exam);
     // The file name the PDF fallback of printing offers.
     QString pdfName() const;
+    QString reportPdfName() const;
 
 protected:
     void initialise() override;
@@ -48,12 +55,16 @@ private:
     QLabel *addLabel(QWidget *window, const QString &name, const QString &text, int left, int top,
                      int width, int height, const QFont &font);
     QPushButton *addButton(QWidget *window, const QString &name, const QString &caption, int top);
+    // Shows a text of any length in a one-line label: smaller type, and elided at the end
+    // when even that is too wide.
+    static void showWhole(QLabel *label, const QString &text);
     void recordAttempt();
     void reportRecordingFailure();
 
     ScoreResult m_result;
     AttemptRecorder::Outcome m_recording;
     bool m_recordingFailureShown = false;
+    int m_secondsUsed = 0;
 
     QPointer<QLabel> m_title;
     QPointer<QLabel> m_candidate;

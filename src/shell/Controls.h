@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QColor;
@@ -26,7 +27,17 @@ QLabel *addClock(QWidget *window, int left, int top, int width, int height);
 // The program's logo, scaled to fill its box.
 QLabel *addLogo(QWidget *parent, const QString &name, int left, int top, int width, int height);
 
+// One answer row of a question screen: hidden when its text box is empty (a question
+// with two or three answers leaves its last rows unused), else the text box and `shown`
+// are visible again. `chosen` (check box or option button, picked by the question's type)
+// is only ever hidden here, so a four-answer question looks as before.
+void showAnswerRow(QPlainTextEdit *text, const QList<QWidget *> &shown,
+                   const QList<QWidget *> &chosen = {});
+
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
+// A box disabled so that it takes no input, whose text must still read clearly: the text
+// keeps its normal dark colour on white.
+void keepReadableWhenDisabled(QWidget *box);
 
 } // namespace Controls

@@ -168,7 +168,8 @@ private Q_SLOTS:
                  QStringLiteral("ClockDisplay"));
         QCOMPARE(control<QLabel>(QStringLiteral("LblPause"))->text(),
                  QStringLiteral("Pause Timer"));
-        QVERIFY(control<QPushButton>(QStringLiteral("Picture1"))->isVisible());
+        // The first question has no picture, so no exhibit button.
+        QVERIFY(!control<QPushButton>(QStringLiteral("Picture1"))->isVisible());
         QVERIFY(m_boxes->shown.isEmpty());
 
         // The questions come in the order drawn, each with its number.
@@ -269,6 +270,56 @@ private Q_SLOTS:
         QCOMPARE(optionsShown(), options);
         screen->previousQuestion();
         QVERIFY(optionsShown());
+    }
+
+    void unusedAnswerRowsAreHidden_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("options");
+        QTest::newRow("single answer") << "single_answer" << true;
+        QTest::newRow("multiple answer") << "multiple_answer" << false;
+    }
+
+    // Question 2 has two answers, question 3 three; question 1 keeps four as before.
+    void unusedAnswerRowsAreHidden()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, options);
+        for (const char *table : {"exam1", "exam11"})
+            TestBank::exec(bankPath(),
+                           QStringLiteral("UPDATE %1 SET question_type = '%2';"
+                                          "UPDATE %1 SET answer3 = NULL, answer4 = NULL WHERE ID = 2;"
+                                          "UPDATE %1 SET answer4 = NULL WHERE ID = 3")
+                               .arg(QLatin1String(table), type));
+        ExamScreen *screen = open();
+        const int answerIndexes[4] = {1, 2, 4, 5};
+        const auto rowsShown = [&] {
+            int shown = 0;
+            for (int i = 1; i <= 4; ++i) {
+                const bool text = textBox(answerIndexes[i - 1])->isVisible();
+                const bool mark = options ? option(i)->isVisible() : check(i)->isVisible();
+                const bool other = options ? check(i)->isVisible() : option(i)->isVisible();
+                if (text != mark || other)
+                    qFatal("answer %d: text and its one mark control disagree", i);
+                shown += text && i == shown + 1 ? 1 : 0;
+            }
+            return shown;
+        };
+        QCOMPARE(rowsShown(), 4);
+        screen->nextQuestion();
+        QCOMPARE(shownId(), qint64(2));
+        QCOMPARE(rowsShown(), 2);
+        if (options)
+            option(2)->click();
+        else
+            check(2)->click();
+        screen->nextQuestion();
+        QCOMPARE(rowsShown(), 3);
+        QCOMPARE(storedMarks(2), (Marks{false, true, false, false}));
+        screen->previousQuestion();
+        screen->previousQuestion();
+        QCOMPARE(shownId(), qint64(1));
+        QCOMPARE(rowsShown(), 4);
     }
 
     // A single-answer row that holds several marks shows the option of its first mark; the
@@ -380,8 +431,9 @@ private Q_SLOTS:
         TestBank::exec(bankPath(), QStringLiteral("UPDATE exam1 SET diagram1 = '' WHERE ID = 3"));
         ExamScreen *screen = open();
         auto *exhibit = control<QPushButton>(QStringLiteral("Picture1"));
-        // Visible from the start in the full edition, whatever the first question holds.
-        QCOMPARE(exhibit->isVisible(), !demo);
+        // The first question has no picture: no button from the start, in either edition.
+        QVERIFY(!exhibit->isVisible());
+        QVERIFY(m_context->state().exhibitPath.isNull());
         m_context->state().exhibitPath = QStringLiteral("stale");
         screen->nextQuestion();
         QCOMPARE(m_context->state().exhibitPath, QStringLiteral("switch.png"));
@@ -514,12 +566,16 @@ private Q_SLOTS:
         QCOMPARE(m_scoreSheets, 1);
     }
 
-    void refusedDrawOpensAnEmptyScreenThatDoesNoHarm()
+    // After the draw's refusal the candidate is back on the main menu: no exam screen, the
+    // question number and the table's marks as they were.
+    void refusedDrawLeavesNoExamBehind()
     {
         cleanup();
         start(EditionSettings::full(), 10);
         TestBank::exec(bankPath(), QStringLiteral("INSERT INTO tblRandom VALUES (1, 1)"));
-        ExamScreen *screen = open();
+        TestBank::setMarks(bankPath(), 1, 4, {false, true, false, false});
+        m_context->state().currentExam = 1;
+        m_context->screens().show(ExamScreen::screenName);
         QCOMPARE(m_boxes->shown.size(), 1);
         const auto &box = m_boxes->shown.first();
         QCOMPARE(box.title, QStringLiteral("Tarnwick"));
@@ -528,18 +584,11 @@ private Q_SLOTS:
         QCOMPARE(box.icon, MessageBoxes::Icon::None);
         QCOMPARE(TestBank::rowCount(bankPath(), QStringLiteral("tblRandom")), 0);
 
-        QVERIFY(screen->window()->isVisible());
-        QCOMPARE(screen->questions()->recordCount(), 0);
-        QVERIFY(textBox(0)->toPlainText().isEmpty());
-        QVERIFY(!check(1)->isEnabled());
-        click(QStringLiteral("CmdNextQ"));
-        click(QStringLiteral("cmdPrevQ"));
-        QCOMPARE(shownNumber(), QStringLiteral("1"));
-        QCOMPARE(m_context->state().questionNumber, 1);
-        screen->tick();
-        click(QStringLiteral("cmdEndExam"));
-        QCOMPARE(m_scoreSheets, 1);
-        QVERIFY(!screen->window()->isVisible());
+        QVERIFY(!exam1Screen());
+        QVERIFY(m_context->screens().isVisible(QStringLiteral("Form1")));
+        QCOMPARE(m_context->state().questionNumber, 0);
+        QCOMPARE(storedMarks(4), (Marks{false, true, false, false}));
+        QCOMPARE(m_scoreSheets, 0);
     }
 
     void unsortedBankIsRefusedWithAClearMessage()
@@ -551,14 +600,15 @@ private Q_SLOTS:
         TestBank::exec(bankPath(),
                        QStringLiteral("INSERT INTO exam1 (ID, question, question_type) "
                                       "SELECT 1000 - ID, question, question_type FROM exam11"));
-        open();
+        m_context->state().currentExam = 1;
+        m_context->screens().show(ExamScreen::screenName);
         QCOMPARE(m_boxes->shown.size(), 1);
         const auto &box = m_boxes->shown.first();
         QCOMPARE(box.title, QStringLiteral("Tarnwick"));
         QVERIFY2(box.text.contains(QLatin1String("exam1")), qPrintable(box.text));
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
-        QCOMPARE(exam1Screen()->questions()->recordCount(), 0);
+        QVERIFY(!exam1Screen());
     }
 
     void closingByTheFrameAsks_data()

@@ -138,7 +138,8 @@ private Q_SLOTS:
         for (int a = 2; a <= 4; ++a)
             QVERIFY(
                 !f.control<QRadioButton>(screen, QStringLiteral("Option%1").arg(a))->isChecked());
-        QVERIFY(f.control<QPushButton>(screen, "Picture1")->isVisible());
+        // The first question has no picture, so no exhibit button.
+        QVERIFY(!f.control<QPushButton>(screen, "Picture1")->isVisible());
         QCOMPARE(f.control<QPushButton>(screen, "cmdPrevQ")->text(),
                  QStringLiteral("&Previous Question"));
         QCOMPARE(f.control<QPushButton>(screen, "CmdNextQ")->text(),
@@ -214,6 +215,49 @@ private Q_SLOTS:
             if (options)
                 QCOMPARE(option->isChecked(), a == selected);
         }
+    }
+
+    // Question 2 has two answers, question 3 three; question 1 keeps all four.
+    void unusedAnswerRowsAreHidden()
+    {
+        ReviewFixture f;
+        f.addQuestions(1, {question(1, {true, false, false, false}, "single_answer"),
+                           question(2, {false, true, false, false}, "single_answer"),
+                           question(3, {true, false, true, false}, "multiple_answer")});
+        TestBank::exec(f.bankPath(),
+                       QStringLiteral("UPDATE exam11 SET answer3 = NULL, answer4 = NULL WHERE ID = 2;"
+                                      "UPDATE exam11 SET answer4 = '' WHERE ID = 3"));
+        ExamReviewBrowser *browser = choose(f, 1);
+        const QString screen = browser->name();
+        const int answerIndexes[4] = {1, 2, 4, 5};
+        const auto shownRows = [&] {
+            QList<bool> rows;
+            for (int a = 1; a <= 4; ++a) {
+                const auto boxes = f.window(screen)->findChildren<QPlainTextEdit *>(
+                    QStringLiteral("text2"));
+                bool text = false;
+                for (QPlainTextEdit *box : boxes) {
+                    if (box->property("index").toInt() == answerIndexes[a - 1])
+                        text = box->isVisible();
+                }
+                const bool mark =
+                    f.control<QCheckBox>(screen, QStringLiteral("Check%1").arg(a))->isVisible() ||
+                    f.control<QRadioButton>(screen, QStringLiteral("Option%1").arg(a))->isVisible();
+                rows << (text && mark);
+                if (text != mark)
+                    qFatal("answer %d: text and mark disagree", a);
+            }
+            return rows;
+        };
+        QCOMPARE(shownRows(), (QList<bool>{true, true, true, true}));
+        click(f, browser, QStringLiteral("CmdNextQ"));
+        QCOMPARE(shownRows(), (QList<bool>{true, true, false, false}));
+        QVERIFY(f.control<QRadioButton>(screen, QStringLiteral("Option2"))->isChecked());
+        click(f, browser, QStringLiteral("CmdNextQ"));
+        QCOMPARE(shownRows(), (QList<bool>{true, true, true, false}));
+        click(f, browser, QStringLiteral("cmdEnd"));
+        choose(f, 1);
+        QCOMPARE(shownRows(), (QList<bool>{true, true, true, true}));
     }
 
     void clockCountsUpAlsoWhileHidden()
@@ -309,9 +353,9 @@ private Q_SLOTS:
         const QString screen = browser->name();
         auto *exhibit = f.control<QPushButton>(screen, "Picture1");
 
-        // Visible at first; without a picture a click does nothing.
-        QVERIFY(exhibit->isVisible());
-        click(f, browser, QStringLiteral("Picture1"));
+        // Hidden on a first question without a picture; the click does nothing there.
+        QVERIFY(!exhibit->isVisible());
+        browser->showExhibit();
         QCOMPARE(f.viewerLoads(), 0);
         QVERIFY(browser->window()->isVisible());
 
@@ -372,7 +416,8 @@ private Q_SLOTS:
         QCOMPARE(TestBank::marks(f.bankPath(), "exam11", 2), (Marks{true, false, true, false}));
     }
 
-    void demoShowsTheExhibitButtonOnlyAfterAMove()
+    // The demo's picture control, too, follows the first question from the start.
+    void demoShowsTheFirstQuestionsExhibit()
     {
         ReviewFixture f(EditionSettings::demo());
         f.addQuestions(1, {question(1, {true, false, false, false}, QStringLiteral("single_answer"),
@@ -383,7 +428,8 @@ private Q_SLOTS:
         QVERIFY(browser);
         QCOMPARE(f.state().currentExam, 11);
         auto *exhibit = f.control<QPushButton>(browser->name(), "Picture1");
-        QVERIFY(!exhibit->isVisible());
+        QVERIFY(exhibit->isVisible());
+        QCOMPARE(f.state().exhibitPath, QStringLiteral("one.png"));
         click(f, browser, QStringLiteral("CmdNextQ"));
         QVERIFY(exhibit->isVisible());
         click(f, browser, QStringLiteral("Picture1"));

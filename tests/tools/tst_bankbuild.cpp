@@ -56,6 +56,7 @@ private Q_SLOTS:
     void buildKeepsSourceContent_data();
     void buildKeepsSourceContent();
     void idsFilterKeepsListedQuestions();
+    void fewerAnswersLeaveLastRowsEmpty();
     void sourceErrorLeavesBankUntouched_data();
     void sourceErrorLeavesBankUntouched();
     void reportsEverySourceError();
@@ -189,6 +190,37 @@ void BankBuildTest::idsFilterKeepsListedQuestions()
     QCOMPARE(storedIds(bank, QStringLiteral("exam2")).size(), 5); // no filter there
 }
 
+void BankBuildTest::fewerAnswersLeaveLastRowsEmpty()
+{
+    // 2101 keeps two answers, 2001 of the same file keeps all four.
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("src"));
+    QVERIFY(copyTree(sampleDir(), source));
+    QVERIFY(replaceInFile(QDir(source).filePath(QStringLiteral("exam2/questions.yaml")),
+                          QStringLiteral("      - text: \"1 to 1005\"\n        correct: false\n"
+                                         "      - text: \"2 to 4096\"\n        correct: false\n"),
+                          QString()));
+    const QString bank = dir.filePath(QStringLiteral("two.mdb"));
+    const ToolRun run = runTool({QStringLiteral("build"), source, bank});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    for (const QString &table : {QStringLiteral("exam2"), QStringLiteral("exam22")}) {
+        const QList<QVariantList> rows = rowsOf(
+            bank, QStringLiteral("SELECT ID, answer2, answer3, answer4, correctanswer3, "
+                                 "correctanswer4 FROM [%1] WHERE ID IN (2001, 2101) ORDER BY ID")
+                      .arg(table));
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(!rows.at(0).at(3).isNull());
+        QCOMPARE(rows.at(1).at(1).toString(), QStringLiteral("1 to 4094"));
+        QVERIFY(rows.at(1).at(2).isNull());
+        QVERIFY(rows.at(1).at(3).isNull());
+        QCOMPARE(rows.at(1).at(4).toLongLong() + rows.at(1).at(5).toLongLong(), 0);
+    }
+    const ToolRun check =
+        runTool({QStringLiteral("check"), bank, QStringLiteral("--demo"), QStringLiteral("--questions"),
+                 QStringLiteral("5")});
+    QVERIFY2(check.exitCode == 0, qPrintable(check.out + check.err));
+}
+
 void BankBuildTest::sourceErrorLeavesBankUntouched_data()
 {
     QTest::addColumn<QString>("file");   // edited, relative to the source folder
@@ -207,11 +239,11 @@ void BankBuildTest::sourceErrorLeavesBankUntouched_data()
                               << "   category: 1\n"
                               << a << "   category: 1\n"
                               << "not valid YAML";
-    QTest::newRow("three answers")
-        << e2 << "    answers:\n      - text: \"0 to 4095\"\n        correct: false\n"
-        << "    answers:  # three left\n"
-        << e2 << "answers:  # three left"
-        << "exactly 4 answers, found 3";
+    QTest::newRow("five answers")
+        << e2 << "    answers:\n"
+        << "    answers:  # five\n      - text: \"4096 to 8191\"\n        correct: false\n"
+        << e2 << "answers:  # five"
+        << "2 to 4 answers, found 5";
     QTest::newRow("duplicate id") << b << "id: 1002"
                                   << "id: 1001" << b << "id: 1001"
                                   << "duplicate id 1001 in exam 1 (first at ";
