@@ -95,8 +95,9 @@ QWidget *HistoryScreen::createWindow()
     auto *split = new QSplitter(Qt::Horizontal, window);
     split->addWidget(m_table);
     split->addWidget(charts);
-    split->setStretchFactor(0, 5);
-    split->setStretchFactor(1, 4);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setSizes({1000, 900});
 
     m_status = new QLabel(window);
     m_status->setObjectName(QStringLiteral("statusText"));

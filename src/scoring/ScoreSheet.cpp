@@ -172,7 +172,7 @@ QWidget *ScoreSheet::createWindow()
     setTextColour(m_score, Twips::packedColor(darkRed));
 
     // Free space right of the score: the candidate's previous score on this exam.
-    m_previousScore = addLabel(window, QStringLiteral("lblPreviousScore"), {}, 9420, 2700, 4200,
+    m_previousScore = addLabel(window, QStringLiteral("lblPreviousScore"), {}, 9420, 2700, 6000,
                                345, Twips::font(verdana, 9.75));
     m_previousScore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_previousScore->setVisible(false);
@@ -254,9 +254,11 @@ void ScoreSheet::load()
     m_verdict->setText(m_result.verdict.text);
     setBackground(m_verdict, Twips::packedColor(m_result.verdict.packedColour));
     if (m_recording.previousScore) {
-        m_previousScore->setText(QStringLiteral("Previous score on this exam: %1 (%2)")
-                                     .arg(ScoreCalculator::outOfMaximum(*m_recording.previousScore),
-                                          ScoreExam::dateText(m_recording.previousTakenAt.date())));
+        const QString text = QStringLiteral("Previous score: %1 on %2")
+                                 .arg(ScoreCalculator::outOfMaximum(*m_recording.previousScore),
+                                      ScoreExam::dateText(m_recording.previousTakenAt.date()));
+        m_previousScore->setText(text);
+        fitLabelFont(m_previousScore, {text});
         m_previousScore->setVisible(true);
     }
     // After the sheet is on screen, so a failing history never holds it back.
