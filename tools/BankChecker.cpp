@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
 using Rule = BankIssue::Rule;
 using Ids = QList<std::optional<qint64>>;
@@ -80,12 +81,14 @@ QList<BankIssue> BankChecker::check(const QString &bankFile)
             m_tables.insert(tables.value(0).toString().toLower());
     }
 
+    checkIntegrity(QFileInfo(bankFile).fileName());
     checkScratchTables();
     guard(BankSchema::testInformationTable, [this] { checkTestInformation(); });
     std::optional<QStringList> categories;
     guard(BankSchema::categoryTable, [&] { categories = loadCategories(); });
     for (int exam = 1; exam <= BankSchema::examCount; ++exam)
         guard(BankSchema::examTable(exam), [&] { checkExam(exam, categories); });
+    guard(BankSchema::keyTable(1), [this] { checkYesValues(); });
 
     m_db.reset();
     return m_issues;
@@ -305,6 +308,7 @@ void BankChecker::checkExam(int exam, const std::optional<QStringList> &categori
         checkCategories(examTable, examIds, *categories);
     checkExhibits(examTable, examIds);
     checkExhibits(keyTable, keyIds);
+    checkEmptyTexts(examTable, examIds);
 }
 
 void BankChecker::checkRowCount(int exam, const QuestionTable &table)
@@ -484,6 +488,125 @@ void BankChecker::checkExhibits(const QuestionTable &table, const Ids &ids)
             report(Rule::Exhibits, table.name, ids.at(i),
                    QStringLiteral("exhibit '%1' not found beside the bank in %2")
                        .arg(name, QDir::toNativeSeparators(m_bankDir)));
+    }
+}
+
+void BankChecker::checkIntegrity(const QString &fileLabel)
+{
+    // A damaged page fails the program only when a screen reads it, at exam start or later.
+    QStringList problems;
+    try {
+        SqliteStatement check = m_db->prepare(QStringLiteral("PRAGMA integrity_check(10)"));
+        while (check.step()) {
+            const QString line = textOf(check.value(0));
+            if (line != QLatin1String("ok"))
+                problems << line;
+        }
+    } catch (const AppError &e) {
+        problems << e.description();
+    }
+    if (!problems.isEmpty())
+        report(Rule::Integrity, fileLabel, std::nullopt,
+               QStringLiteral("the file is damaged (%1); build the bank again")
+                   .arg(problems.join(QStringLiteral("; "))));
+}
+
+void BankChecker::checkYesValues()
+{
+    // The program stores a candidate's Yes as -1 once any key mark is negative, else as 1, and
+    // compares marks by value: a key Yes stored any other way can never be answered right.
+    struct Mark
+    {
+        QString table;
+        std::optional<qint64> id;
+        QVariant value;
+    };
+    QList<Mark> yesMarks;
+    bool negative = false;
+    for (int exam = 1; exam <= BankSchema::examCount; ++exam) {
+        const QString table = BankSchema::keyTable(exam);
+        if (!hasTable(table))
+            continue;
+        const QStringList columns = columnsOf(table);
+        QStringList marks;
+        for (int answer = 1; answer <= BankSchema::answerCount; ++answer) {
+            if (columns.contains(BankSchema::markColumn(answer), Qt::CaseInsensitive))
+                marks << BankSchema::markColumn(answer);
+        }
+        if (marks.isEmpty() || !columns.contains(QStringLiteral("ID"), Qt::CaseInsensitive))
+            continue; // reported as a missing column already
+        SqliteStatement rows = m_db->prepare(
+            QStringLiteral("SELECT ID, %1 FROM %2").arg(marks.join(u','), quoted(table)));
+        while (rows.step()) {
+            for (int i = 1; i <= marks.size(); ++i) {
+                const QVariant value = rows.value(i);
+                if (!isYes(value))
+                    continue;
+                yesMarks.append({table, wholeNumber(rows.value(0)), value});
+                const std::optional<qint64> number = wholeNumber(value);
+                negative = negative || (number && *number < 0);
+            }
+        }
+    }
+    const qint64 yes = negative ? -1 : 1;
+    // table -> the other value's text -> the rows that store it
+    QMap<QString, QMap<QString, QStringList>> odd;
+    for (const Mark &mark : std::as_const(yesMarks)) {
+        if (wholeNumber(mark.value) == yes)
+            continue;
+        QStringList &ids = odd[mark.table][textOf(mark.value)];
+        const QString id = mark.id ? QString::number(*mark.id) : QStringLiteral("?");
+        if (!ids.contains(id))
+            ids << id;
+    }
+    for (auto table = odd.cbegin(); table != odd.cend(); ++table) {
+        for (auto value = table->cbegin(); value != table->cend(); ++value) {
+            const QStringList &ids = value.value();
+            const QString shown = ids.size() > 5 ? ids.mid(0, 5).join(QStringLiteral(", ")) +
+                                                       QStringLiteral(", ...")
+                                                 : ids.join(QStringLiteral(", "));
+            report(Rule::YesValue, table.key(), std::nullopt,
+                   QStringLiteral("%1 row(s) store Yes as '%2' (ID %3), but in this bank the "
+                                  "program stores a candidate's Yes as %4: answering as the key "
+                                  "says would be scored wrong. Store Yes as 1 in every key "
+                                  "table, or as -1 in every one")
+                       .arg(ids.size())
+                       .arg(value.key(), shown)
+                       .arg(yes));
+        }
+    }
+}
+
+void BankChecker::checkEmptyTexts(const QuestionTable &table, const Ids &ids)
+{
+    // Answers are filled from the first on; a question may leave its last ones empty, but
+    // needs at least two, and a gap or a blank question shows the candidate nothing to read.
+    const QString question = QStringLiteral("question");
+    for (int i = 0; i < table.rows.size(); ++i) {
+        const QHash<QString, QVariant> &row = table.rows.at(i);
+        QStringList blank;
+        if (table.has(question) && textOf(row.value(question)).trimmed().isEmpty())
+            blank << question;
+        int lastFilled = 0;
+        QList<int> emptyAnswers;
+        for (int answer = 1; answer <= BankSchema::answerCount; ++answer) {
+            const QString column = QStringLiteral("answer%1").arg(answer);
+            if (!table.has(column))
+                continue;
+            if (textOf(row.value(column)).trimmed().isEmpty())
+                emptyAnswers << answer;
+            else
+                lastFilled = answer;
+        }
+        for (int answer : std::as_const(emptyAnswers)) {
+            if (answer < lastFilled || answer <= 2)
+                blank << QStringLiteral("answer%1").arg(answer);
+        }
+        if (!blank.isEmpty())
+            report(Rule::EmptyText, table.name, ids.at(i),
+                   QStringLiteral("empty text: %1; the candidate would see nothing there")
+                       .arg(blank.join(QStringLiteral(", "))),
+                   BankIssue::Severity::Warning);
     }
 }
 

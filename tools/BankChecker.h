@@ -52,6 +52,8 @@ private:
     QStringList columnsOf(const QString &table);
     qint64 rowCount(const QString &table);
 
+    void checkIntegrity(const QString &fileLabel);
+    void checkYesValues();
     void checkScratchTables();
     void checkTestInformation();
     std::optional<QStringList> loadCategories();
@@ -70,6 +72,7 @@ private:
     void checkCategories(const QuestionTable &table, const QList<std::optional<qint64>> &ids,
                          const QStringList &categories);
     void checkExhibits(const QuestionTable &table, const QList<std::optional<qint64>> &ids);
+    void checkEmptyTexts(const QuestionTable &table, const QList<std::optional<qint64>> &ids);
 
     Options m_options;
     std::unique_ptr<SqliteDatabase> m_db;

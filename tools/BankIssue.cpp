@@ -21,6 +21,12 @@ QString BankIssue::ruleName(Rule rule)
         return QStringLiteral("categories");
     case Rule::Exhibits:
         return QStringLiteral("exhibits");
+    case Rule::Integrity:
+        return QStringLiteral("damaged file");
+    case Rule::YesValue:
+        return QStringLiteral("yes value");
+    case Rule::EmptyText:
+        return QStringLiteral("empty text");
     }
     return QStringLiteral("unknown");
 }

@@ -19,6 +19,9 @@ struct BankIssue
         KeyMarks,     // a key row marks no answer, or a single_answer row more than one
         Categories,   // cat size, catid range, a category without questions
         Exhibits,     // a named exhibit is not beside the bank
+        Integrity,    // the file itself is damaged (PRAGMA integrity_check)
+        YesValue,     // key marks store Yes as more than one value
+        EmptyText,    // a question or answer the candidate would see blank (warning)
     };
 
     Severity severity = Severity::Error;

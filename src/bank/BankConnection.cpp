@@ -1,6 +1,7 @@
 #include "bank/BankConnection.h"
 
 #include "bank/BankFile.h"
+#include "bank/ExamTablesCheck.h"
 #include "bank/JetSql.h"
 #include "bank/SqliteTransaction.h"
 
@@ -90,4 +91,9 @@ void BankConnection::ensureWritable()
                                       "its folder read-only?).\n%2")
                            .arg(file, e.description()));
     }
+}
+
+QStringList BankConnection::missingForExam(int exam)
+{
+    return ExamTablesCheck::missing(m_file->db(), exam);
 }

@@ -22,7 +22,8 @@ public:
     BankConnection &operator=(const BankConnection &) = delete;
 
     const QString &fileName() const;
-    // How long to wait for another connection's lock before failing (default 2000 ms).
+    // How long to wait for another connection's lock before failing
+    // (default SqliteDatabase::busyWaitMilliseconds).
     void setBusyTimeout(int milliseconds);
 
     // Runs one Jet statement that returns no rows; its changes are stored on return.
@@ -36,6 +37,8 @@ public:
     // Takes the write lock and writes into a transaction that is rolled back, so a bank that
     // cannot store answers fails now: BankWriteFailed (read-only file or folder) or BankLocked.
     void ensureWritable();
+    // The tables and columns exam 1, 2 or 3 would use but the bank lacks (ExamTablesCheck).
+    QStringList missingForExam(int exam);
 
 private:
     std::shared_ptr<BankFile> m_file;

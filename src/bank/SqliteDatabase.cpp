@@ -31,6 +31,38 @@ ErrorCode codeFor(int rc)
     }
 }
 
+// What a crash leaves beside the file when it interrupts a commit.
+bool hasJournal(const QString &fileName)
+{
+    const QFileInfo journal(fileName + QStringLiteral("-journal"));
+    return journal.exists() && journal.size() > 0;
+}
+
+// Why SQLite could not roll a journal back, in the words a candidate can act on.
+QString repairObstacle(const QString &fileName, const QString &why)
+{
+    const QFileInfo file(fileName);
+    if (!file.isWritable())
+        return QStringLiteral("the file is read-only");
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isWritable())
+        return QStringLiteral("its folder '%1' cannot be written").arg(folder.absoluteFilePath());
+    return why;
+}
+
+bool isWriteFailure(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 SqliteDatabase::SqliteDatabase(const QString &fileName, Mode mode) : m_fileName(fileName)
@@ -39,6 +71,17 @@ SqliteDatabase::SqliteDatabase(const QString &fileName, Mode mode) : m_fileName(
         throw AppError(ErrorCode::BankFileNotFound,
                        QStringLiteral("Could not find file '%1' (looked in %2).")
                            .arg(fileName, QFileInfo(fileName).absolutePath()));
+    // Reading a pipe or device would wait for ever; a folder is no bank either.
+    if (mode != Mode::Create && !QFileInfo(fileName).isFile())
+        throw AppError(ErrorCode::NotABank,
+                       QStringLiteral("'%1' is not a question bank: it is not a regular file (a "
+                                      "folder, pipe or device).")
+                           .arg(fileName));
+    // A read-only connection cannot roll back a commit that a crash interrupted; a read-write
+    // one does so at its first read, so that open comes first and this one finds the bank whole.
+    if (mode == Mode::ReadOnly && hasJournal(fileName)) {
+        const SqliteDatabase repair(fileName, Mode::ReadWrite);
+    }
     // Each connection serves one thread (the program's), so SQLite need not lock every call.
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
@@ -60,7 +103,7 @@ SqliteDatabase::SqliteDatabase(const QString &fileName, Mode mode) : m_fileName(
         throw AppError(codeFor(rc), QStringLiteral("Could not open '%1': %2").arg(fileName, why));
     }
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_busy_timeout(m_db, busyWaitMilliseconds);
     // Touch the schema so that a file that is no database fails here, naming the file.
     char *err = nullptr;
     const int check =
@@ -71,6 +114,12 @@ SqliteDatabase::SqliteDatabase(const QString &fileName, Mode mode) : m_fileName(
         sqlite3_close(m_db);
         m_db = nullptr;
         const ErrorCode code = codeFor(check);
+        if (isWriteFailure(check) && hasJournal(fileName))
+            throw AppError(ErrorCode::BankWriteFailed,
+                           QStringLiteral("'%1': a crash left unfinished changes; the bank cannot "
+                                          "be repaired because %2. Make the file and its folder "
+                                          "writable, then try again.")
+                               .arg(fileName, repairObstacle(fileName, why)));
         if (code == ErrorCode::BankLocked)
             throw AppError(
                 code, QStringLiteral("'%1' is locked by another program: %2").arg(fileName, why));

@@ -16,6 +16,9 @@ class SqliteDatabase
 {
 public:
     enum class Mode { ReadWrite, ReadOnly, Create };
+    // How long a connection waits for another program's lock before it reports the bank busy:
+    // long enough for a backup or browser to finish a read, short enough not to seem hung.
+    static constexpr int busyWaitMilliseconds = 5000;
 
     SqliteDatabase(const QString &fileName, Mode mode);
     ~SqliteDatabase();

@@ -3,6 +3,7 @@
 #include "editions/settings/EditionSettings.h"
 #include "exam/ExamScreens.h"
 #include "exam/viewers/ViewerScreens.h"
+#include "history/HistoryScreens.h"
 #include "review/ReviewScreens.h"
 #include "scoring/ScoringScreens.h"
 #include "shell/ShellScreens.h"
@@ -14,4 +15,5 @@ void registerProgramScreens(ScreenManager &screens, const EditionSettings &editi
     registerViewerScreens(screens);
     registerScoringScreens(screens);
     registerReviewScreens(screens, edition);
+    registerHistoryScreens(screens);
 }

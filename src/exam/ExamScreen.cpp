@@ -12,6 +12,7 @@
 #include "shell/AppInfo.h"
 #include "shell/Controls.h"
 #include "shell/LabelFit.h"
+#include "shell/MainWindow.h"
 #include "shell/Twips.h"
 
 #include <QCheckBox>
@@ -60,6 +61,7 @@ QWidget *ExamScreen::createWindow()
     m_id = new QLineEdit(window);
     m_id->setObjectName(QStringLiteral("Text1"));
     m_id->setEnabled(false);
+    Controls::keepReadableWhenDisabled(m_id);
     Twips::place(m_id, 1320, 0, 1215, 495);
 
     addLabel(window, QStringLiteral("Label2"), QStringLiteral("Question No."), 3240, 0, 1575, 255)
@@ -90,6 +92,8 @@ QWidget *ExamScreen::createWindow()
 
     m_exhibit = addButton(window, QStringLiteral("Picture1"), QStringLiteral("E x h i b i t"),
                           10440, 960, 1335, 735);
+    // All seven exhibit buttons carry the same 12-point caption.
+    m_exhibit->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 12));
     connect(m_exhibit, &QPushButton::clicked, this, &ExamScreen::showExhibit);
 
     QPlainTextEdit *question = addTextBox(window, 0, 120, 600, 10215, 1455);
@@ -156,6 +160,11 @@ QWidget *ExamScreen::createWindow()
 void ExamScreen::load()
 {
     SharedState &state = context().state();
+    // Only an exam of this edition is taken here; anything else goes back to the main menu.
+    if (state.currentExam < 1 || state.currentExam > context().edition().lastExam) {
+        giveUp();
+        return;
+    }
     m_timer->setInterval(1000);
     m_timer->start();
 
@@ -165,20 +174,29 @@ void ExamScreen::load()
     if (!context().edition().isDemo)
         window()->setWindowTitle(QStringLiteral("Exam #%1").arg(state.currentExam));
 
-    openQuestions();
+    if (!openQuestions()) {
+        state.questionNumber -= 1;
+        giveUp();
+        return;
+    }
     showAnswerControls();
-    // The exhibit button shows from the start; the demo's control only after a move.
-    m_exhibit->setVisible(!context().edition().isDemo);
+    // The first question's exhibit, as every move sets it.
+    noteExhibit();
 }
 
-void ExamScreen::openQuestions()
+void ExamScreen::giveUp()
+{
+    // Discarded before it was ever shown: the next exam starts from a fresh screen.
+    ScreenManager &screens = context().screens();
+    screens.discard(screenName);
+    screens.show(MainWindow::screenName);
+}
+
+bool ExamScreen::openQuestions()
 {
     const QString bank = context().bankFile();
     const int number = exam();
     const qsizetype count = context().edition().drawCount;
-    // Marks left behind by an exam that never reached the score sheet's Exit must not count.
-    BankConnection(bank).execute(ExamQueries::clearMarks(number));
-
     const QuestionDraw::Result drawn = DrawQuestions(bank, number, count, context().random());
     if (drawn.outcome != QuestionDraw::Outcome::Drawn) {
         const bool ownCheck = drawn.outcome == QuestionDraw::Outcome::TooFewInRange;
@@ -186,7 +204,11 @@ void ExamScreen::openQuestions()
             window(), AppInfo::title(),
             QuestionDraw::refusalMessage(drawn, BankSchema::examTable(number), count),
             QMessageBox::Ok, ownCheck ? MessageBoxes::Icon::Warning : MessageBoxes::Icon::None);
+        // No exam without its questions; the table's marks stay as they were.
+        return false;
     }
+    // Marks left behind by an exam that never reached the score sheet's Exit must not count.
+    BankConnection(bank).execute(ExamQueries::clearMarks(number));
 
     m_questions->setRecordSource(ExamQueries::questionQuery(number));
     m_questions->refresh();
@@ -196,10 +218,14 @@ void ExamScreen::openQuestions()
         m_checks[i]->setEnabled(any);
         m_options[i]->setEnabled(any);
     }
+    return true;
 }
 
 void ExamScreen::openRecordViews()
 {
+    // The load may have given up and dropped the window.
+    if (!isLoaded())
+        return;
     m_peek->setRecordSource(BankSchema::showAnswerTable);
     m_peek->refresh();
 }
@@ -323,7 +349,7 @@ const QString &ExamScreen::takeExhibitPath()
 
 void ExamScreen::noteExhibit()
 {
-    m_exhibit->setVisible(!takeExhibitPath().isEmpty());
+    m_exhibit->setVisible(hasQuestions() && !takeExhibitPath().isEmpty());
 }
 
 void ExamScreen::showExhibit()
@@ -364,8 +390,13 @@ void ExamScreen::endExam()
         m_questions->moveFirst();
         m_questions->moveLast();
     }
-    context().screens().show(scoreSheet);
-    context().screens().hide(screenName);
+    context().state().examSecondsUsed = m_countdown.ticks();
+    ScreenManager &screens = context().screens();
+    screens.show(scoreSheet);
+    // The peek and the viewer belong to the exam: their Return must not bring it back.
+    screens.close(AnswerPeekScreen::screenName);
+    screens.close(ExhibitViewerScreen::screenName);
+    screens.hide(screenName);
     // The score sheet may have dropped this screen's window already.
     if (m_timer)
         m_timer->stop();

@@ -52,7 +52,9 @@ protected:
 private:
     int exam() const;
     bool hasQuestions() const;
-    void openQuestions();
+    // False when the draw was refused.
+    bool openQuestions();
+    void giveUp();
     void showQuestionNumber();
     void hideUnusedAnswers();
     // ExhibitPath := the current row's diagram1.

@@ -71,6 +71,7 @@ QWidget *ExamReviewBrowser::createWindow()
     addLabel(window, QStringLiteral("lblID"), QStringLiteral("ID"), 0, 0, 1215, 495);
     QLineEdit *id = addLineBox(window, QStringLiteral("Text1"), 1320, 0, 1215, 495);
     id->setEnabled(false);
+    Controls::keepReadableWhenDisabled(id);
     // Disabled, but the number must stay readable.
     QPalette idPalette = id->palette();
     idPalette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
@@ -145,8 +146,11 @@ void ExamReviewBrowser::load()
     m_questionNumber = hasRows() ? 1 : 0;
     showQuestionNumber();
     showAnswerControls();
-    // The first question shows the button whatever its picture; the demo's only after a move.
-    m_exhibit->setVisible(hasRows() && !context().edition().isDemo);
+    // The first question's exhibit, as every move sets it.
+    if (hasRows())
+        ReviewExhibit::follow(context(), *m_questions, m_exhibit);
+    else
+        m_exhibit->setVisible(false);
 }
 
 void ExamReviewBrowser::unloaded()

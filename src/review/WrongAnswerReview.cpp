@@ -5,6 +5,7 @@
 #include "review/ReviewExhibit.h"
 #include "review/ReviewQueries.h"
 #include "review/ReviewWidgets.h"
+#include "scoring/DrawnQuestions.h"
 #include "scoring/PrintOrSave.h"
 #include "shell/AppContext.h"
 #include "shell/Twips.h"
@@ -167,7 +168,10 @@ void WrongAnswerReview::load()
     if (!demo && !variant(m_exam).loadedCaption.isEmpty())
         window()->setWindowTitle(variant(m_exam).loadedCaption);
 
-    m_answers->setRecordSource(ReviewQueries::wrongAnswers(m_exam, demo));
+    // Questions of a larger table that were never drawn were never asked.
+    m_answers->setRecordSource(
+        DrawnQuestions::forBank(context().bankFile(), ReviewQueries::wrongAnswers(m_exam, demo),
+                                m_exam, context().edition().drawCount));
     m_answers->refresh();
     m_answers->moveLast();
     m_answers->moveFirst();
@@ -176,9 +180,8 @@ void WrongAnswerReview::load()
         showEmptyList();
         return;
     }
-    hideUnusedAnswers();
-    // The first question shows the button whatever its picture; the demo's only after a move.
-    m_exhibit->setVisible(!demo);
+    // The first question's exhibit, as every move sets it.
+    afterMove();
 }
 
 void WrongAnswerReview::showEmptyList()

@@ -3,6 +3,7 @@
 #include "bank/BankConnection.h"
 #include "bank/BankSchema.h"
 #include "bank/RecordView.h"
+#include "scoring/DrawnQuestions.h"
 #include "scoring/ScoreQueries.h"
 #include "shell/AppContext.h"
 
@@ -59,14 +60,18 @@ ScoreResult ScoreExam::run(AppContext &context)
     }
     result.exam = exam;
     result.questionCount = state.examQuestionCount;
+    // A table larger than the draw: only the drawn questions were asked, and only they count.
+    const bool drawnOnly = DrawnQuestions::onlyDrawnWereAsked(bank, exam, edition.drawCount);
+    const auto asked = [drawnOnly, exam](const QString &statement) {
+        return drawnOnly ? DrawnQuestions::narrowed(statement, exam) : statement;
+    };
 
     RecordView answers(file, RecordView::Kind::ReadOnly);
     if (edition.scoreByRightAnswers) {
-        // Undrawn rows never match their key, so the demo counts only what was answered.
-        result.right = rowCount(answers, ScoreQueries::rightAnswers(exam));
+        result.right = rowCount(answers, asked(ScoreQueries::rightAnswers(exam)));
         result.score = ScoreCalculator::scoreFromRight(result.right, result.questionCount);
     } else {
-        result.wrong = rowCount(answers, ScoreQueries::wrongAnswers(exam));
+        result.wrong = rowCount(answers, asked(ScoreQueries::wrongAnswers(exam)));
         result.score = ScoreCalculator::scoreFromWrong(result.wrong, result.questionCount);
     }
     answers.close();
@@ -91,9 +96,11 @@ ScoreResult ScoreExam::run(AppContext &context)
     RecordView perCategory(file, RecordView::Kind::ReadOnly);
     result.categories.resize(categoryCount);
     for (int i = 0; i < categoryCount; ++i)
-        result.categories[i].total = rowCount(perCategory, ScoreQueries::categoryTotal(exam, i));
+        result.categories[i].total =
+            rowCount(perCategory, asked(ScoreQueries::categoryTotal(exam, i)));
     for (int i = 0; i < categoryCount; ++i)
-        result.categories[i].right = rowCount(perCategory, ScoreQueries::categoryRight(exam, i));
+        result.categories[i].right =
+            rowCount(perCategory, asked(ScoreQueries::categoryRight(exam, i)));
     perCategory.close();
 
     DynasetView scores = bank.openDynaset(BankSchema::categoryScoreTable);

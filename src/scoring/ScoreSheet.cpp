@@ -4,6 +4,10 @@
 #include "bank/BankSchema.h"
 #include "bank/RecordTableModel.h"
 #include "bank/RecordView.h"
+#include "report/ReportReader.h"
+#include "scoring/AttemptFromScore.h"
+#include "scoring/GridsAtFullLength.h"
+#include "report/ReportWriter.h"
 #include "scoring/PrintOrSave.h"
 #include "scoring/ReadOnlyGrid.h"
 #include "scoring/ScoreExam.h"
@@ -11,12 +15,16 @@
 #include "shell/AppContext.h"
 #include "shell/AppInfo.h"
 #include "shell/Controls.h"
+#include "shell/LabelFit.h"
 #include "shell/Twips.h"
 #include "shell/resources/Logo.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -44,6 +52,15 @@ QPixmap logoBanner(const QSize &size)
     return banner;
 }
 
+// Writes the report as a PDF on the paper of the system's locale.
+PrintOrSave::PdfSaver reportSaver(const ExamReport &contents)
+{
+    return [&contents](const QString &fileName, QString *error) {
+        return ReportWriter::savePdf(contents, fileName, ReportWriter::paperFor(QLocale::system()),
+                                     error);
+    };
+}
+
 } // namespace
 
 ScoreSheet::ScoreSheet(AppContext &context) : Screen(context, screenName, Kind::FullScreen) {}
@@ -57,12 +74,44 @@ void ScoreSheet::initialise()
 {
     // Once per instance: showing the sheet again must show the same result.
     m_result = ScoreExam::run(context());
+    m_secondsUsed = context().state().examSecondsUsed;
+    recordAttempt();
+}
+
+void ScoreSheet::recordAttempt()
+{
+    if (!m_result.scored)
+        return;
+    // The history is a convenience: whatever goes wrong there, the sheet shows.
+    try {
+        m_recording =
+            context().attemptRecorder().record(AttemptFromScore::build(context(), m_result));
+    } catch (const AppError &error) {
+        m_recording.failure =
+            QStringLiteral("This result was not kept: %1").arg(error.description());
+    }
+}
+
+void ScoreSheet::reportRecordingFailure()
+{
+    if (m_recording.failure.isEmpty() || m_recordingFailureShown || !window())
+        return;
+    m_recordingFailureShown = true;
+    context().boxes().message(
+        window(), AppInfo::title(),
+        QStringLiteral("Your exam history could not be updated.\n%1\n\nThe score sheet is "
+                       "not affected.")
+            .arg(m_recording.failure),
+        QMessageBox::Ok, MessageBoxes::Icon::Warning);
 }
 
 QLabel *ScoreSheet::addLabel(QWidget *window, const QString &name, const QString &text, int left,
                              int top, int width, int height, const QFont &font)
 {
-    auto *label = new QLabel(text, window);
+    auto *label = new QLabel(window);
+    // The candidate's name is shown, and printed, as typed: never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
@@ -120,6 +169,12 @@ QWidget *ScoreSheet::createWindow()
     setTextColour(m_passScore, Twips::packedColor(darkRed));
     setTextColour(m_score, Twips::packedColor(darkRed));
 
+    // Free space right of the score: the candidate's previous score on this exam.
+    m_previousScore = addLabel(window, QStringLiteral("lblPreviousScore"), {}, 9420, 2700, 4200,
+                               345, Twips::font(verdana, 9.75));
+    m_previousScore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_previousScore->setVisible(false);
+
     m_verdict = addLabel(window, QStringLiteral("Label1"), {}, 4350, 3330, 3615, 375, value);
     m_verdict->setFrameShape(QFrame::Box);
     setTextColour(m_verdict, Twips::packedColor(darkRed));
@@ -163,6 +218,14 @@ QWidget *ScoreSheet::createWindow()
     connect(print, &QPushButton::clicked, this, &ScoreSheet::print);
     connect(answers, &QPushButton::clicked, this, &ScoreSheet::viewWrongAnswers);
     connect(exit, &QPushButton::clicked, this, &ScoreSheet::exitToMainMenu);
+
+    // The report's buttons stand below the design's, in the same column.
+    QPushButton *save =
+        addButton(window, QStringLiteral("cmdSaveReport"), QStringLiteral("Save &Report"), 6510);
+    QPushButton *printReport =
+        addButton(window, QStringLiteral("cmdPrintReport"), QStringLiteral("Print Repor&t"), 7200);
+    connect(save, &QPushButton::clicked, this, &ScoreSheet::saveReport);
+    connect(printReport, &QPushButton::clicked, this, &ScoreSheet::printReport);
     return window;
 }
 
@@ -171,13 +234,22 @@ void ScoreSheet::load()
     if (!m_result.scored)
         return;
     m_title->setText(m_result.title);
-    m_candidate->setText(m_result.candidateName);
+    showWhole(m_candidate, m_result.candidateName);
     m_date->setText(m_result.dateText);
     m_time->setText(m_result.timeText);
     m_passScore->setText(m_result.passScoreText);
     m_score->setText(m_result.scoreText);
     m_verdict->setText(m_result.verdict.text);
     setBackground(m_verdict, Twips::packedColor(m_result.verdict.packedColour));
+    if (m_recording.previousScore) {
+        m_previousScore->setText(QStringLiteral("Previous score on this exam: %1 (%2)")
+                                     .arg(ScoreCalculator::outOfMaximum(*m_recording.previousScore),
+                                          ScoreExam::dateText(m_recording.previousTakenAt.date())));
+        m_previousScore->setVisible(true);
+    }
+    // After the sheet is on screen, so a failing history never holds it back.
+    if (!m_recording.failure.isEmpty())
+        QTimer::singleShot(0, this, &ScoreSheet::reportRecordingFailure);
 }
 
 void ScoreSheet::openRecordViews()
@@ -189,7 +261,23 @@ void ScoreSheet::openRecordViews()
 void ScoreSheet::unloaded()
 {
     m_title = m_candidate = m_date = m_time = m_passScore = m_score = m_verdict = nullptr;
+    m_previousScore = nullptr;
     m_categoryView = m_categoryScoreView = nullptr;
+}
+
+void ScoreSheet::showWhole(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setToolTip(QString());
+    fitLabelFont(label, {text});
+    // Too long even in the smallest type: its start stays readable, the rest is elided, and
+    // the whole of it is a tooltip away.
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width();
+    if (metrics.horizontalAdvance(text) <= room)
+        return;
+    label->setText(metrics.elidedText(text, Qt::ElideRight, room));
+    label->setToolTip(text);
 }
 
 QString ScoreSheet::pdfName() const
@@ -200,13 +288,68 @@ QString ScoreSheet::pdfName() const
     const QString candidate = m_result.candidateName.trimmed();
     if (candidate.isEmpty())
         return QStringLiteral("Score Sheet - %1.pdf").arg(date);
-    return QStringLiteral("Score Sheet - %1 - %2.pdf").arg(candidate, date);
+    // A name of any length still gives a file name that the file system takes.
+    const QString head = QStringLiteral("Score Sheet - ");
+    const QString tail = QStringLiteral(" - %1.pdf").arg(date);
+    const qsizetype room = PrintOrSave::fileNameBytes - QFile::encodeName(head + tail).size();
+    return head + PrintOrSave::fileNamePart(candidate, room).trimmed() + tail;
+}
+
+QString ScoreSheet::reportPdfName() const
+{
+    QString name = pdfName();
+    name.replace(QStringLiteral("Score Sheet"), QStringLiteral("Score Report"));
+    return name;
+}
+
+ExamReport ScoreSheet::report() const
+{
+    ExamReport out;
+    out.title = m_result.title;
+    out.candidate = m_result.candidateName;
+    out.dateText = m_result.dateText;
+    out.timeText = m_result.timeText;
+    out.timeUsedText = QStringLiteral("%1 of %2")
+                           .arg(ReportReader::durationText(m_secondsUsed),
+                                ReportReader::durationText(context().edition().examMinutes * 60));
+    out.scoreText = m_result.scoreText;
+    out.passScoreText = m_result.passScoreText;
+    out.verdictText = m_result.verdict.text;
+    out.passed = m_result.verdict.passed;
+    ReportReader::read(context().bankFile(), m_result.exam, out);
+    return out;
+}
+
+void ScoreSheet::saveReport()
+{
+    if (!m_result.scored)
+        return;
+    const ExamReport contents = report();
+    PrintOrSave::saveAsPdf(context(), window(), QStringLiteral("score report"), reportPdfName(),
+                           reportSaver(contents));
+}
+
+void ScoreSheet::printReport()
+{
+    if (!m_result.scored)
+        return;
+    const ExamReport contents = report();
+    PrintOrSave::printDocument(
+        context(), window(), QStringLiteral("score report"), reportPdfName(),
+        [&contents](QPagedPaintDevice &device, QString *error) {
+            return ReportWriter::paint(contents, device, error);
+        },
+        reportSaver(contents));
 }
 
 void ScoreSheet::print()
 {
-    if (QWidget *sheet = window())
-        PrintOrSave::printWindow(context(), sheet, QStringLiteral("score sheet"), pdfName());
+    QWidget *sheet = window();
+    if (!sheet)
+        return;
+    // The page shows every category, also those the grids on screen show only when scrolled.
+    const GridsAtFullLength allRows(sheet);
+    PrintOrSave::printWindow(context(), sheet, QStringLiteral("score sheet"), pdfName());
 }
 
 void ScoreSheet::viewWrongAnswers()
@@ -250,6 +393,8 @@ void ScoreSheet::exitToMainMenu()
     for (int exam = 1; exam <= edition.lastExam; ++exam)
         screens.discard(reviewScreen(exam));
     screens.discard(QStringLiteral("Form2C"));
+    // The answer peek belongs to the exam too (the demo keeps it between peeks).
+    screens.discard(QStringLiteral("Form5"));
     screens.show(QStringLiteral("Form1"));
 }
 

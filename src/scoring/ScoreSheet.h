@@ -1,6 +1,8 @@
 #pragma once
 
+#include "report/ExamReport.h"
 #include "scoring/ScoreResult.h"
+#include "shell/AttemptRecorder.h"
 #include "shell/Screen.h"
 
 #include <QPointer>
@@ -22,16 +24,24 @@ public:
     explicit ScoreSheet(AppContext &context);
 
     const ScoreResult &result() const { return m_result; }
+    // What keeping this result in the history gave: the previous score, or why it failed.
+    const AttemptRecorder::Outcome &recording() const { return m_recording; }
 
     // The buttons' actions (cmdPrint, CmdAnswers, CmdExit).
     void print();
     void viewWrongAnswers();
     void exitToMainMenu();
+    // The score report with every missed question: saved as a PDF file, or printed.
+    void saveReport();
+    void printReport();
+    // What the report holds, read afresh from the question bank.
+    ExamReport report() const;
 
     // The wrong-answer review of an exam: Form41, Form42, Form43.
     static QString reviewScreen(int exam);
     // The file name the PDF fallback of printing offers.
     QString pdfName() const;
+    QString reportPdfName() const;
 
 protected:
     void initialise() override;
@@ -45,8 +55,16 @@ private:
     QLabel *addLabel(QWidget *window, const QString &name, const QString &text, int left, int top,
                      int width, int height, const QFont &font);
     QPushButton *addButton(QWidget *window, const QString &name, const QString &caption, int top);
+    // Shows a text of any length in a one-line label: smaller type, and elided at the end
+    // when even that is too wide.
+    static void showWhole(QLabel *label, const QString &text);
+    void recordAttempt();
+    void reportRecordingFailure();
 
     ScoreResult m_result;
+    AttemptRecorder::Outcome m_recording;
+    bool m_recordingFailureShown = false;
+    int m_secondsUsed = 0;
 
     QPointer<QLabel> m_title;
     QPointer<QLabel> m_candidate;
@@ -55,6 +73,7 @@ private:
     QPointer<QLabel> m_passScore;
     QPointer<QLabel> m_score;
     QPointer<QLabel> m_verdict;
+    QPointer<QLabel> m_previousScore;
     QPointer<RecordView> m_categoryView;      // Data3 on cat
     QPointer<RecordView> m_categoryScoreView; // Data4 on cat_scores
 };

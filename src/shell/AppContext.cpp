@@ -5,17 +5,23 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
+#include <cstdlib>
+
 AppContext::AppContext(EditionSettings edition, MessageBoxes &boxes)
-    : m_edition(std::move(edition)), m_boxes(boxes),
+    : m_edition(std::move(edition)), m_bankFile(m_edition.bankFile), m_boxes(boxes),
+      m_failures(boxes, [](int code) { std::exit(code); }),
       m_screens(std::make_unique<ScreenManager>(*this)),
-      m_random(std::make_unique<ClockSeededRandom>()),
-      m_printer(std::make_unique<SystemPrinter>()), m_quit([] { QCoreApplication::exit(0); }),
+      m_random(std::make_unique<ClockSeededRandom>()), m_printer(std::make_unique<SystemPrinter>()),
+      m_quit([] { QCoreApplication::exit(0); }),
       m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
       m_startProgram(
           [](const QString &path) { return !path.isEmpty() && QProcess::startDetached(path, {}); }),
-      m_registry(std::make_unique<NoRegistry>())
+      m_registry(std::make_unique<NoRegistry>()),
+      m_attemptRecorder(std::make_unique<NoAttemptRecorder>())
 {
 }
 
@@ -24,4 +30,11 @@ AppContext::~AppContext() = default;
 void AppContext::setRegistry(std::unique_ptr<Registry> registry)
 {
     m_registry = std::move(registry);
+}
+
+QString AppContext::exhibitFile(const QString &name) const
+{
+    if (name.isEmpty())
+        return name;
+    return QDir(QFileInfo(m_bankFile).absolutePath()).filePath(name);
 }

@@ -2,6 +2,8 @@
 
 #include "bank/RandomSource.h"
 #include "editions/settings/EditionSettings.h"
+#include "shell/FailureHandler.h"
+#include "shell/AttemptRecorder.h"
 #include "shell/MessageBoxes.h"
 #include "shell/PrintTarget.h"
 #include "shell/ScreenManager.h"
@@ -27,9 +29,15 @@ public:
     SharedState &state() { return m_state; }
     ScreenManager &screens() { return *m_screens; }
     MessageBoxes &boxes() { return m_boxes; }
+    // Handles what our handlers throw; its boxes are boxes(), its end the program's exit.
+    FailureHandler &failures() { return m_failures; }
 
-    // The question bank, by bare name in the working directory.
-    QString bankFile() const { return m_edition.bankFile; }
+    // The question bank: by bare name in the working directory unless the start found
+    // it elsewhere (the candidate's own copy).
+    const QString &bankFile() const { return m_bankFile; }
+    void setBankFile(QString file) { m_bankFile = std::move(file); }
+    // An exhibit picture as diagram1 names it; a name without a folder lies beside the bank.
+    QString exhibitFile(const QString &name) const;
 
     RandomSource &random() { return *m_random; }
     void setRandomSource(std::unique_ptr<RandomSource> random) { m_random = std::move(random); }
@@ -52,14 +60,23 @@ public:
     const Registry &registry() const { return *m_registry; }
     void setRegistry(std::unique_ptr<Registry> registry);
 
+    // Where scored exams are kept; by default nowhere (the programs install the history).
+    AttemptRecorder &attemptRecorder() { return *m_attemptRecorder; }
+    void setAttemptRecorder(std::unique_ptr<AttemptRecorder> recorder)
+    {
+        m_attemptRecorder = std::move(recorder);
+    }
+
     // Ends the program at once (the exit question's Yes).
     void quit() const { m_quit(); }
     void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
 
 private:
     EditionSettings m_edition;
+    QString m_bankFile;
     SharedState m_state;
     MessageBoxes &m_boxes;
+    FailureHandler m_failures;
     std::unique_ptr<ScreenManager> m_screens;
     std::unique_ptr<RandomSource> m_random;
     std::unique_ptr<PrintTarget> m_printer;
@@ -67,4 +84,5 @@ private:
     std::function<bool(const QUrl &)> m_openUrl;
     std::function<bool(const QString &)> m_startProgram;
     std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<AttemptRecorder> m_attemptRecorder;
 };

@@ -78,6 +78,11 @@ void ConfirmDialog::ok()
         return;
     }
     screens.show(QStringLiteral("Form211"));
+    if (!screens.isLoaded(QStringLiteral("Form211"))) {
+        // The exam screen gave up (too few questions, said already): back on the main menu.
+        screens.hide(screenName);
+        return;
+    }
     screens.hide(QStringLiteral("frmSplash"));
     screens.hide(QStringLiteral("Form1"));
     screens.hide(screenName);
@@ -90,10 +95,11 @@ void ConfirmDialog::cancel()
 
 bool ConfirmDialog::bankCanStoreAnswers()
 {
+    QStringList missing;
     try {
         BankConnection bank(context().bankFile());
         bank.ensureWritable();
-        return true;
+        missing = bank.missingForExam(context().state().currentExam);
     } catch (const AppError &error) {
         context().boxes().message(
             window(), AppInfo::title(),
@@ -105,4 +111,15 @@ bool ConfirmDialog::bankCanStoreAnswers()
             QMessageBox::Ok, MessageBoxes::Icon::Critical);
         return false;
     }
+    if (missing.isEmpty())
+        return true;
+    // Found now, not at End Exam, where the candidate would lose the whole exam.
+    context().boxes().message(
+        window(), AppInfo::title(),
+        QStringLiteral("The exam cannot start: the question bank \"%1\" lacks what this exam "
+                       "needs:\n\n%2\n\nThe file is damaged or not a bank of this program. "
+                       "Install the question bank again.")
+            .arg(context().bankFile(), missing.join(u'\n')),
+        QMessageBox::Ok, MessageBoxes::Icon::Critical);
+    return false;
 }

@@ -20,6 +20,7 @@ protected:
     QWidget *createWindow() override;
 
 private:
-    // False, after telling the candidate why, when the answers could not be stored.
+    // False, after telling the candidate why, when the answers could not be stored or the
+    // bank lacks a table or column that this exam will use.
     bool bankCanStoreAnswers();
 };

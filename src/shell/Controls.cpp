@@ -20,7 +20,10 @@ constexpr quint32 clockRed = 0x00000080;
 QLabel *addLabel(QWidget *window, const QString &name, const QString &text, int left, int top,
                  int width, int height)
 {
-    auto *label = new QLabel(text, window);
+    auto *label = new QLabel(window);
+    // Labels may show names and texts from outside, which are never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips::place(label, left, top, width, height);
@@ -85,6 +88,15 @@ void setTextColour(QWidget *widget, const QColor &colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+void keepReadableWhenDisabled(QWidget *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    box->setPalette(palette);
 }
 
 void showAnswerRow(QPlainTextEdit *text, const QList<QWidget *> &shown,

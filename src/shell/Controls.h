@@ -36,5 +36,8 @@ void showAnswerRow(QPlainTextEdit *text, const QList<QWidget *> &shown,
 
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
+// A box disabled so that it takes no input, whose text must still read clearly: the text
+// keeps its normal dark colour on white.
+void keepReadableWhenDisabled(QWidget *box);
 
 } // namespace Controls

@@ -62,6 +62,10 @@ QWidget *MainWindow::createWindow()
                                   QStringLiteral("menuFileSubExam%1").arg(n), n <= edition.lastExam);
         connect(entry, &QAction::triggered, this, [this, n] { chooseReview(n); });
     }
+    // Ours, after the design's entries: the history of scored exams, over the main window.
+    QAction *history = addEntry(review, QStringLiteral("Exam &History"),
+                                QStringLiteral("mnuReviewHistory"), true);
+    connect(history, &QAction::triggered, this, &MainWindow::chooseHistory);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(edition.helpMenuName);
@@ -113,6 +117,11 @@ void MainWindow::chooseReview(int exam)
         return;
     context().screens().show(browser);
     context().screens().hide(screenName);
+}
+
+void MainWindow::chooseHistory()
+{
+    showIfBuilt(historyScreen);
 }
 
 void MainWindow::chooseHelp(const QString &screen)

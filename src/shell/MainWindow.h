@@ -13,12 +13,15 @@ class MainWindow : public Screen
     Q_OBJECT
 public:
     static inline const QString screenName = QStringLiteral("Form1");
+    // The exam history, when the program has one.
+    static inline const QString historyScreen = QStringLiteral("ExamHistory");
 
     explicit MainWindow(AppContext &context);
 
     // The menu entries' actions, also used by tests.
     void chooseExam(int exam);
     void chooseReview(int exam);
+    void chooseHistory();
     void chooseHelp(const QString &screen);
     void askToQuit();
 

@@ -18,3 +18,17 @@ bool PdfPrinter::print(const QImage &picture, QString *error)
     }
     return true;
 }
+
+bool PdfPrinter::printPages(const PagePainter &paint, QString *error)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_fileName);
+    QString why;
+    if (!paint(printer, &why)) {
+        if (error)
+            *error = QStringLiteral("Could not write '%1'. %2").arg(m_fileName, why);
+        return false;
+    }
+    return true;
+}

@@ -11,6 +11,7 @@ class PdfPrinter : public PrintTarget
 public:
     explicit PdfPrinter(QString fileName) : m_fileName(std::move(fileName)) {}
     bool print(const QImage &picture, QString *error) override;
+    bool printPages(const PagePainter &paint, QString *error) override;
     const QString &fileName() const { return m_fileName; }
 
 private:

@@ -29,7 +29,10 @@ QMessageBox::StandardButton QtMessageBoxes::message(QWidget *parent, const QStri
                                                     const QString &text,
                                                     QMessageBox::StandardButtons buttons, Icon icon)
 {
-    QMessageBox box(toQt(icon), title, text, buttons, parent);
+    QMessageBox box(toQt(icon), title, QString(), buttons, parent);
+    // Messages quote file names, bank texts and statements, which are never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -55,12 +55,21 @@ void Screen::destroyWindow()
     unloaded();
 }
 
+FailureHandler &Screen::failures() const
+{
+    return m_context.failures();
+}
+
 bool Screen::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Close) {
         // Only the user's close reaches here: the manager never closes windows by close().
         event->ignore();
-        closedByFrame();
+        QPointer<Screen> alive(this);
+        failures().guard([&] {
+            if (alive)
+                closedByFrame();
+        });
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/GuardedSlot.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -33,6 +35,17 @@ public:
 
 protected:
     friend class ScreenManager;
+
+    // Every handler a screen connects runs through the program's failure handling, so no
+    // exception travels back through Qt's code. It hides QObject::connect on purpose.
+    template <class Sender, class Signal, class Receiver, class Slot>
+    QMetaObject::Connection connect(const Sender *sender, Signal signal, Receiver *receiver,
+                                    Slot slot)
+    {
+        return QObject::connect(sender, signal, receiver,
+                                GuardedSlot::wrap(failures(), receiver, std::move(slot)));
+    }
+    FailureHandler &failures() const;
 
     // Runs once per instance, before the first load.
     virtual void initialise() {}

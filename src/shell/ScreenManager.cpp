@@ -36,16 +36,28 @@ Screen *ScreenManager::show(const QString &name)
         screen = created.release();
         m_instances.insert(name, screen);
     }
+    // A step that fails leaves the screen as if it had not run, so showing it again (after a
+    // busy bank let go, say) runs it afresh.
     if (!screen->m_initialised) {
         screen->m_initialised = true;
-        screen->initialise();
+        try {
+            screen->initialise();
+        } catch (...) {
+            screen->m_initialised = false;
+            throw;
+        }
     }
     if (!screen->isLoaded()) {
         QWidget *window = screen->createWindow();
         screen->attachWindow(window);
         Twips::applyWindowKind(window, screen->kind());
-        screen->load();
-        screen->openRecordViews();
+        try {
+            screen->load();
+            screen->openRecordViews();
+        } catch (...) {
+            screen->destroyWindow();
+            throw;
+        }
     }
     // A step above may have closed or discarded the screen again.
     if (m_instances.value(name) != screen || !screen->isLoaded())

@@ -13,4 +13,5 @@ struct SharedState
     int passScore = 0;
     int examMinutes = 0;
     int examQuestionCount = 0;
+    int examSecondsUsed = 0; // the exam clock's count when the last exam ended
 };

@@ -7,4 +7,5 @@ class SystemPrinter : public PrintTarget
 {
 public:
     bool print(const QImage &picture, QString *error) override;
+    bool printPages(const PagePainter &paint, QString *error) override;
 };

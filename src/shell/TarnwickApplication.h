@@ -4,8 +4,9 @@
 
 class FailureHandler;
 
-// Keeps exceptions from flying through the Qt event loop: whatever a handler
-// throws is reported by the failure handler.
+// Our handlers catch what they throw where Qt enters them (GuardedSlot, the screens' event
+// filters), so nothing should reach notify(). Should something slip through, it is still
+// reported by the failure handler rather than left to unwind the event loop further.
 class TarnwickApplication : public QApplication
 {
 public:

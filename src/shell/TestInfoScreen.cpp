@@ -16,22 +16,35 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <functional>
+#include <QPointer>
 
 namespace {
 
 const QColor lightGrey(192, 192, 192);
 const QColor lighterGrey(224, 224, 224);
 
-// Hands a watched object's events to a function (the screen's key preview).
+// Hands a watched object's events to the screen's key preview. The hook belongs to the window,
+// which can outlive the screen (windows go by deleteLater, the screen may be discarded first),
+// so it holds the screen weakly, and a failure in the screen's handler stops here, not in Qt.
 class EventHook : public QObject
 {
 public:
-    using Handler = std::function<bool(QObject *, QEvent *)>;
-    EventHook(Handler handler, QObject *parent) : QObject(parent), m_handler(std::move(handler)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override { return m_handler(watched, event); }
+    using Handler = bool (TestInfoScreen::*)(QObject *, QEvent *);
+    EventHook(TestInfoScreen *screen, FailureHandler &failures, Handler handler, QObject *parent)
+        : QObject(parent), m_screen(screen), m_failures(failures), m_handler(handler)
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        bool eaten = false;
+        if (m_screen && !m_failures.isAsking())
+            m_failures.guard([&] { eaten = m_screen && (m_screen->*m_handler)(watched, event); });
+        return eaten;
+    }
 
 private:
+    QPointer<TestInfoScreen> m_screen;
+    FailureHandler &m_failures;
     Handler m_handler;
 };
 
@@ -47,7 +60,9 @@ void fillBackground(QWidget *widget, const QColor &colour)
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
                  int width, int height)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 9.75));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -61,7 +76,10 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int 
 QLabel *addBandLabel(QWidget *band, const QString &name, const QString &text, int left, int top,
                      const QFont &font)
 {
-    auto *label = new QLabel(text, band);
+    auto *label = new QLabel(band);
+    // The product label shows the bank's test name, which is never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setFont(font);
     label->move(Twips::toPixels(left), Twips::toPixels(top));
@@ -80,6 +98,10 @@ Box *addBox(QWidget *parent, const QString &name, int left, int top, int width, 
     // Nothing typed can reach the fields (a typed key closes the screen); read-only keeps
     // pasted text out too, and the record view never writes anyway.
     box->setReadOnly(true);
+    // Text boxes are white on the grey screen; the window's grey must not reach them.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    box->setPalette(palette);
     Twips::place(box, left, top, width, height);
     return box;
 }
@@ -99,6 +121,11 @@ QPlainTextEdit *addTextArea(QWidget *parent, const QString &name, int left, int 
 TestInfoScreen::TestInfoScreen(AppContext &context)
     : Screen(context, screenName, Kind::FixedDialogNoTitle)
 {
+}
+
+TestInfoScreen::~TestInfoScreen()
+{
+    delete m_keyHook;
 }
 
 QWidget *TestInfoScreen::createWindow()
@@ -165,8 +192,8 @@ QWidget *TestInfoScreen::createWindow()
     connect(m_info, &RecordView::currentRowChanged, this, &TestInfoScreen::fitLabels);
 
     // Key preview: the screen sees every key before its controls do.
-    auto *hook = new EventHook(
-        [this](QObject *watched, QEvent *event) { return filterEvent(watched, event); }, window);
+    auto *hook = new EventHook(this, failures(), &TestInfoScreen::filterEvent, window);
+    m_keyHook = hook;
     window->installEventFilter(hook);
     const auto children = window->findChildren<QWidget *>();
     for (QWidget *child : children)

@@ -2,6 +2,8 @@
 
 #include "shell/Screen.h"
 
+#include <QPointer>
+
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -18,6 +20,7 @@ public:
     static inline const QString screenName = QStringLiteral("frmSplash");
 
     explicit TestInfoScreen(AppContext &context);
+    ~TestInfoScreen() override;
 
     // "&Next >>".
     void next();
@@ -39,4 +42,6 @@ private:
     QLabel *m_version = nullptr;
     QLabel *m_company = nullptr;
     RecordView *m_info = nullptr;
+    // The key preview; it goes before the screen does (the window is deleted after this part).
+    QPointer<QObject> m_keyHook;
 };

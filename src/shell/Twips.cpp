@@ -71,7 +71,10 @@ QString mapFamily(const QString &family)
 
 QFont font(const QString &family, double points, bool bold)
 {
-    QFont f(mapFamily(family));
+    QFont f;
+    // Names in Chinese or Japanese: the mapped families have no such letters, so the set-up's
+    // CJK family stands behind each of them.
+    f.setFamilies({mapFamily(family), cjkFallbackFamily});
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;

@@ -21,8 +21,11 @@ void applyWindowKind(QWidget *window, Screen::Kind kind);
 
 // A design font: the names of the layouts mapped to installed metric-compatible
 // families (Arial -> Liberation Sans and so on), size in points.
+// Behind every design font stands cjkFallbackFamily, for letters the mapped family lacks.
 QFont font(const QString &family, double points, bool bold = false);
 QString mapFamily(const QString &family);
+// The set-up installs it (fonts-wqy-microhei): Chinese and Japanese letters.
+inline const QString cjkFallbackFamily = QStringLiteral("WenQuanYi Micro Hei");
 
 // A packed colour value &H00BBGGRR&.
 QColor packedColor(quint32 bgr);

@@ -168,7 +168,8 @@ private Q_SLOTS:
                  QStringLiteral("ClockDisplay"));
         QCOMPARE(control<QLabel>(QStringLiteral("LblPause"))->text(),
                  QStringLiteral("Pause Timer"));
-        QVERIFY(control<QPushButton>(QStringLiteral("Picture1"))->isVisible());
+        // The first question has no picture, so no exhibit button.
+        QVERIFY(!control<QPushButton>(QStringLiteral("Picture1"))->isVisible());
         QVERIFY(m_boxes->shown.isEmpty());
 
         // The questions come in the order drawn, each with its number.
@@ -430,8 +431,9 @@ private Q_SLOTS:
         TestBank::exec(bankPath(), QStringLiteral("UPDATE exam1 SET diagram1 = '' WHERE ID = 3"));
         ExamScreen *screen = open();
         auto *exhibit = control<QPushButton>(QStringLiteral("Picture1"));
-        // Visible from the start in the full edition, whatever the first question holds.
-        QCOMPARE(exhibit->isVisible(), !demo);
+        // The first question has no picture: no button from the start, in either edition.
+        QVERIFY(!exhibit->isVisible());
+        QVERIFY(m_context->state().exhibitPath.isNull());
         m_context->state().exhibitPath = QStringLiteral("stale");
         screen->nextQuestion();
         QCOMPARE(m_context->state().exhibitPath, QStringLiteral("switch.png"));
@@ -564,12 +566,16 @@ private Q_SLOTS:
         QCOMPARE(m_scoreSheets, 1);
     }
 
-    void refusedDrawOpensAnEmptyScreenThatDoesNoHarm()
+    // After the draw's refusal the candidate is back on the main menu: no exam screen, the
+    // question number and the table's marks as they were.
+    void refusedDrawLeavesNoExamBehind()
     {
         cleanup();
         start(EditionSettings::full(), 10);
         TestBank::exec(bankPath(), QStringLiteral("INSERT INTO tblRandom VALUES (1, 1)"));
-        ExamScreen *screen = open();
+        TestBank::setMarks(bankPath(), 1, 4, {false, true, false, false});
+        m_context->state().currentExam = 1;
+        m_context->screens().show(ExamScreen::screenName);
         QCOMPARE(m_boxes->shown.size(), 1);
         const auto &box = m_boxes->shown.first();
         QCOMPARE(box.title, QStringLiteral("Tarnwick"));
@@ -578,18 +584,11 @@ private Q_SLOTS:
         QCOMPARE(box.icon, MessageBoxes::Icon::None);
         QCOMPARE(TestBank::rowCount(bankPath(), QStringLiteral("tblRandom")), 0);
 
-        QVERIFY(screen->window()->isVisible());
-        QCOMPARE(screen->questions()->recordCount(), 0);
-        QVERIFY(textBox(0)->toPlainText().isEmpty());
-        QVERIFY(!check(1)->isEnabled());
-        click(QStringLiteral("CmdNextQ"));
-        click(QStringLiteral("cmdPrevQ"));
-        QCOMPARE(shownNumber(), QStringLiteral("1"));
-        QCOMPARE(m_context->state().questionNumber, 1);
-        screen->tick();
-        click(QStringLiteral("cmdEndExam"));
-        QCOMPARE(m_scoreSheets, 1);
-        QVERIFY(!screen->window()->isVisible());
+        QVERIFY(!exam1Screen());
+        QVERIFY(m_context->screens().isVisible(QStringLiteral("Form1")));
+        QCOMPARE(m_context->state().questionNumber, 0);
+        QCOMPARE(storedMarks(4), (Marks{false, true, false, false}));
+        QCOMPARE(m_scoreSheets, 0);
     }
 
     void unsortedBankIsRefusedWithAClearMessage()
@@ -601,14 +600,15 @@ private Q_SLOTS:
         TestBank::exec(bankPath(),
                        QStringLiteral("INSERT INTO exam1 (ID, question, question_type) "
                                       "SELECT 1000 - ID, question, question_type FROM exam11"));
-        open();
+        m_context->state().currentExam = 1;
+        m_context->screens().show(ExamScreen::screenName);
         QCOMPARE(m_boxes->shown.size(), 1);
         const auto &box = m_boxes->shown.first();
         QCOMPARE(box.title, QStringLiteral("Tarnwick"));
         QVERIFY2(box.text.contains(QLatin1String("exam1")), qPrintable(box.text));
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.icon, MessageBoxes::Icon::Warning);
-        QCOMPARE(exam1Screen()->questions()->recordCount(), 0);
+        QVERIFY(!exam1Screen());
     }
 
     void closingByTheFrameAsks_data()

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -456,11 +457,11 @@ private Q_SLOTS:
         TestBank::exec(
             bankPath(),
             QStringLiteral("UPDATE exam1 SET diagram1 = %1 WHERE ID = 1").arg(diagramSql));
-        openExam();
-        // The button stands on the first question whatever its picture.
-        QVERIFY(control<QPushButton>(examScreen, QStringLiteral("Picture1"))->isVisible());
+        ExamScreen *exam = openExam();
+        // The button stands on the first question only when it has a picture.
+        QCOMPARE(control<QPushButton>(examScreen, QStringLiteral("Picture1"))->isVisible(), opens);
         m_context->state().exhibitPath = QStringLiteral("stale.png");
-        click(examScreen, QStringLiteral("Picture1"));
+        exam->showExhibit();
 
         QCOMPARE(m_context->state().exhibitPath, opens ? QStringLiteral("exhibit.png") : QString());
         QCOMPARE(screens().isVisible(viewerScreen), opens);
@@ -512,6 +513,95 @@ private Q_SLOTS:
         QCOMPARE(examShownId(), qint64(2));
     }
 
+    // A viewer shown again while still loaded (left open behind another screen) shows the
+    // exhibit of the question it is now opened for, not the one it was loaded with.
+    void viewerShownAgainShowsTheNewExhibit()
+    {
+        start(EditionSettings::full(), true);
+        m_context->state().currentExam = 1;
+        writeImage(QStringLiteral("first.png"), QSize(40, 30), Qt::red);
+        writeImage(QStringLiteral("second.png"), QSize(50, 20), Qt::blue);
+        m_context->state().exhibitPath = QStringLiteral("first.png");
+        screens().show(viewerScreen);
+        QCOMPARE(shownPicture().pixelColor(insideTopLeft()), QColor(Qt::red));
+        screens().hide(viewerScreen);
+        QVERIFY(viewer()->isLoaded());
+
+        m_context->state().exhibitPath = QStringLiteral("second.png");
+        screens().show(viewerScreen);
+        QCOMPARE(viewer()->picture()->image().size(), QSize(50, 20));
+        QCOMPARE(shownPicture().pixelColor(insideTopLeft() + QPoint(45, 5)), QColor(Qt::blue));
+    }
+
+    // A picture too large for Qt to hold at its own size is read at the size shown.
+    void hugePictureIsReadScaled()
+    {
+        start(EditionSettings::full(), true);
+        m_context->state().currentExam = 1;
+        const QSize own(10000, 8000);
+        QVERIFY2(qint64(own.width()) * own.height() * 4 >
+                     qint64(QImageReader::allocationLimit()) * 1024 * 1024,
+                 "the picture must pass Qt's allocation limit");
+        {
+            QImage huge(own, QImage::Format_RGB32);
+            QVERIFY(!huge.isNull());
+            huge.fill(Qt::green);
+            QPainter(&huge).fillRect(own.width() - 400, own.height() - 400, 400, 400, Qt::red);
+            QVERIFY(huge.save(QStringLiteral("huge.png")));
+        }
+        QVERIFY2(QImageReader(QStringLiteral("huge.png")).read().isNull(),
+                 "Qt now reads the picture whole: the fixture no longer shows the fault");
+        m_context->state().exhibitPath = QStringLiteral("huge.png");
+        screens().show(viewerScreen);
+        ExhibitPicture *picture = viewer()->picture();
+        QVERIFY2(picture->message().isEmpty(), qPrintable(picture->message()));
+        const QRect inside = picture->contentsRect();
+        const QSize expected = own.scaled(inside.size(), Qt::KeepAspectRatio);
+        QCOMPARE(picture->image().size(), expected);
+        const QImage shown = shownPicture();
+        QCOMPARE(shown.pixelColor(inside.topLeft()), QColor(Qt::green));
+        QCOMPARE(shown.pixelColor(inside.topLeft() +
+                                  QPoint(expected.width() - 3, expected.height() - 3)),
+                 QColor(Qt::red));
+        click(viewerScreen, QStringLiteral("Command1"));
+        QVERIFY(!screens().isLoaded(viewerScreen));
+    }
+
+    // The ID boxes of the peek and the exam screen, disabled as designed, still read clearly.
+    void idBoxIsReadable_data()
+    {
+        QTest::addColumn<bool>("onPeek");
+        QTest::newRow("peek") << true;
+        QTest::newRow("exam screen") << false;
+    }
+    void idBoxIsReadable()
+    {
+        QFETCH(bool, onPeek);
+        start(EditionSettings::full());
+        openExam();
+        if (onPeek)
+            QVERIFY(peek());
+        auto *id = onPeek ? qobject_cast<QLineEdit *>(text2(peekScreen, 1))
+                          : control<QLineEdit>(examScreen, QStringLiteral("Text1"));
+        QVERIFY(id);
+        QVERIFY(!id->isEnabled());
+        QCOMPARE(id->text(), QStringLiteral("1"));
+        const QPalette palette = id->palette();
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) {
+                v /= 255.0;
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) +
+                   0.0722 * channel(c.blue());
+        };
+        const double text = luminance(palette.color(QPalette::Disabled, QPalette::Text));
+        const double base = luminance(palette.color(QPalette::Disabled, QPalette::Base));
+        const double contrast = (qMax(text, base) + 0.05) / (qMin(text, base) + 0.05);
+        // The common rule for normal text: at least 4.5 to 1.
+        QVERIFY2(contrast >= 4.5, QByteArray::number(contrast));
+    }
+
     // A picture larger than the box would lose its right or bottom part; it is shrunk to
     // fit instead, keeping its proportions and its top left corner.
     void largePictureIsShrunkIntoTheBox()
@@ -558,7 +648,7 @@ private Q_SLOTS:
         click(viewerScreen, QStringLiteral("Command1"));
 
         // An exhibit of the shipped bank, by bare name in the working directory.
-        const QString source = qEnvironmentVariable("TARNWICK_SOURCE_DIR") +
+        const QString source = QStringLiteral(TARNWICK_TEST_SOURCE_DIR) +
                                QStringLiteral("/banks/full/exhibits/c2_e1_root_election.svg");
         QVERIFY2(QFile::exists(source), qPrintable(source));
         QFile::remove(QStringLiteral("c2_e1_root_election.svg"));

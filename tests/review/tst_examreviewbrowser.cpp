@@ -138,7 +138,8 @@ private Q_SLOTS:
         for (int a = 2; a <= 4; ++a)
             QVERIFY(
                 !f.control<QRadioButton>(screen, QStringLiteral("Option%1").arg(a))->isChecked());
-        QVERIFY(f.control<QPushButton>(screen, "Picture1")->isVisible());
+        // The first question has no picture, so no exhibit button.
+        QVERIFY(!f.control<QPushButton>(screen, "Picture1")->isVisible());
         QCOMPARE(f.control<QPushButton>(screen, "cmdPrevQ")->text(),
                  QStringLiteral("&Previous Question"));
         QCOMPARE(f.control<QPushButton>(screen, "CmdNextQ")->text(),
@@ -352,9 +353,9 @@ private Q_SLOTS:
         const QString screen = browser->name();
         auto *exhibit = f.control<QPushButton>(screen, "Picture1");
 
-        // Visible at first; without a picture a click does nothing.
-        QVERIFY(exhibit->isVisible());
-        click(f, browser, QStringLiteral("Picture1"));
+        // Hidden on a first question without a picture; the click does nothing there.
+        QVERIFY(!exhibit->isVisible());
+        browser->showExhibit();
         QCOMPARE(f.viewerLoads(), 0);
         QVERIFY(browser->window()->isVisible());
 
@@ -415,7 +416,8 @@ private Q_SLOTS:
         QCOMPARE(TestBank::marks(f.bankPath(), "exam11", 2), (Marks{true, false, true, false}));
     }
 
-    void demoShowsTheExhibitButtonOnlyAfterAMove()
+    // The demo's picture control, too, follows the first question from the start.
+    void demoShowsTheFirstQuestionsExhibit()
     {
         ReviewFixture f(EditionSettings::demo());
         f.addQuestions(1, {question(1, {true, false, false, false}, QStringLiteral("single_answer"),
@@ -426,7 +428,8 @@ private Q_SLOTS:
         QVERIFY(browser);
         QCOMPARE(f.state().currentExam, 11);
         auto *exhibit = f.control<QPushButton>(browser->name(), "Picture1");
-        QVERIFY(!exhibit->isVisible());
+        QVERIFY(exhibit->isVisible());
+        QCOMPARE(f.state().exhibitPath, QStringLiteral("one.png"));
         click(f, browser, QStringLiteral("CmdNextQ"));
         QVERIFY(exhibit->isVisible());
         click(f, browser, QStringLiteral("Picture1"));

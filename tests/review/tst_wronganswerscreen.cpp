@@ -31,19 +31,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("keyLabel"); // empty: no such label
         QTest::addColumn<QString>("candidateLabel");
-        QTest::addColumn<bool>("exhibitAtFirst");
         QTest::newRow("exam 1") << false << 1 << "Exam #1 wrong answers"
                                 << "Correct Choice(s):"
-                                << "Your Choice(s):" << true;
+                                << "Your Choice(s):";
         QTest::newRow("exam 2") << false << 2 << "Correct Answers"
                                 << ""
-                                << "Your Choice" << true;
+                                << "Your Choice";
         QTest::newRow("exam 3") << false << 3 << "Correct Answers"
                                 << ""
-                                << "Your Choice" << true;
+                                << "Your Choice";
         QTest::newRow("demo") << true << 1 << "Correct Answers"
                               << "Correct Choice(s):"
-                              << "Your Choice(s):" << false;
+                              << "Your Choice(s):";
     }
     void loadStep()
     {
@@ -52,9 +51,8 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, keyLabel);
         QFETCH(QString, candidateLabel);
-        QFETCH(bool, exhibitAtFirst);
         ReviewFixture f(demo ? EditionSettings::demo() : EditionSettings::full());
-        // The first question has no exhibit: the full edition shows the button all the same.
+        // The first question has no exhibit: no button, in either edition.
         f.addQuestions(exam, {ReviewFixture::question(1, {true, false, false, false}),
                               ReviewFixture::question(2, {false, true, false, false},
                                                       QStringLiteral("a.png"))});
@@ -86,9 +84,9 @@ private Q_SLOTS:
                  QStringLiteral("&Print Question"));
         QCOMPARE(f.control<QPushButton>(screen, "cmdScoreRep")->text(),
                  QStringLiteral("&Score Report"));
-        QCOMPARE(f.control<QPushButton>(screen, "Picture1")->isVisible(), exhibitAtFirst);
-        // The load step leaves ExhibitPath alone.
-        QCOMPARE(f.state().exhibitPath, QStringLiteral("earlier.png"));
+        QVERIFY(!f.control<QPushButton>(screen, "Picture1")->isVisible());
+        // ExhibitPath follows the first question, as after any move.
+        QVERIFY(f.state().exhibitPath.isEmpty());
         QCOMPARE(ReviewFixture::shownId(review), qint64(1));
     }
 
@@ -258,9 +256,9 @@ private Q_SLOTS:
         WrongAnswerReview *review = f.viewWrongAnswers(1);
         const QString screen = review->name();
 
-        // On first display the button shows, but without a picture it does nothing.
-        QVERIFY(f.control<QPushButton>(screen, "Picture1")->isVisible());
-        f.click(screen, QStringLiteral("Picture1"));
+        // No button on a first question without a picture; the action does nothing there.
+        QVERIFY(!f.control<QPushButton>(screen, "Picture1")->isVisible());
+        review->showExhibit();
         QCOMPARE(f.viewerLoads(), 0);
         QVERIFY(review->window()->isVisible());
         QVERIFY(f.state().exhibitPath.isEmpty());
@@ -380,7 +378,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("pdfWritten");
         QTest::newRow("printed") << true << false << QStringList{} << false;
         QTest::newRow("no printer, saved as PDF")
-            << false << true << QStringList{"message", "save"} << true;
+            << false << true << QStringList{"message", "save", "message"} << true;
         QTest::newRow("no printer, not saved") << false << false << QStringList{"message"} << false;
     }
     void printQuestion()
@@ -396,6 +394,7 @@ private Q_SLOTS:
         f.context().setPrintTarget(std::move(printer));
         const QString pdf = QDir(f.dir()).filePath(QStringLiteral("question.pdf"));
         f.boxes().messageAnswers.enqueue(saveAsPdf ? QMessageBox::Yes : QMessageBox::No);
+        f.boxes().messageAnswers.enqueue(QMessageBox::No); // the saved file's folder stays shut
         f.boxes().saveAnswers.enqueue(pdf);
 
         WrongAnswerReview *review = f.viewWrongAnswers(1);

@@ -66,6 +66,15 @@ void ScoringFixture::answer(int exam, const TestBank::Question &question, bool r
                        right ? question.key : TestBank::Marks{false, false, false, false});
 }
 
+void ScoringFixture::setDrawn(const QList<TestBank::Question> &questions)
+{
+    TestBank::exec(m_bankPath, QStringLiteral("DELETE FROM tblRandom"));
+    for (int n = 0; n < questions.size(); ++n)
+        TestBank::exec(m_bankPath, QStringLiteral("INSERT INTO tblRandom VALUES (%1, %2)")
+                                       .arg(n + 1)
+                                       .arg(questions[n].id));
+}
+
 void ScoringFixture::answerRight(int exam, const QList<TestBank::Question> &questions, int right)
 {
     for (int i = 0; i < questions.size(); ++i)

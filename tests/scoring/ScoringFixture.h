@@ -30,6 +30,8 @@ public:
     void addQuestions(int exam, const QList<TestBank::Question> &questions);
     // Marks the question as its key says (right) or leaves every mark No (wrong).
     void answer(int exam, const TestBank::Question &question, bool right);
+    // The questions the draw took, in this order (tblRandom).
+    void setDrawn(const QList<TestBank::Question> &questions);
     // The first `right` of the questions answered right, the rest left wrong.
     void answerRight(int exam, const QList<TestBank::Question> &questions, int right);
 

@@ -216,6 +216,8 @@ private Q_SLOTS:
         ScoringFixture f(EditionSettings::demo(), 3);
         const QList<Question> questions = TestBank::standardQuestions(30, 3);
         f.addQuestions(1, questions);
+        // The draw took the first 20 of the 30.
+        f.setDrawn(questions.first(20));
         f.answerRight(1, questions, right);
         f.context().state().currentExam = 1;
 
@@ -225,6 +227,43 @@ private Q_SLOTS:
         QCOMPARE(r.verdict.text, verdict);
         QCOMPARE(r.title, QStringLiteral("KESP/NARD 570-212 DROVA Switching Exam "));
         QCOMPARE(f.context().state().examQuestionCount, 20);
+    }
+
+    // An author's pool of 300 questions for an exam of 95: the 205 never drawn were never
+    // asked, so neither the score nor the sections count them.
+    void poolIsScoredOverTheDrawnQuestions()
+    {
+        ScoringFixture f(EditionSettings::full(), 10);
+        const QList<Question> questions = TestBank::standardQuestions(300, 10);
+        f.addQuestions(1, questions);
+        // Drawn: every third question, 95 in all; five of them answered wrong.
+        QList<Question> drawn;
+        for (int i = 0; drawn.size() < 95; i += 3)
+            drawn << questions[i];
+        f.setDrawn(drawn);
+        f.answerRight(1, drawn, 90);
+        f.context().state().currentExam = 1;
+
+        const ScoreResult r = ScoreExam::run(f.context());
+        QCOMPARE(r.wrong, 5);
+        QCOMPARE(r.score, 947);
+        QCOMPARE(r.categories.size(), 10);
+        QList<int> totals(10, 0);
+        QList<int> rights(10, 0);
+        for (int n = 0; n < drawn.size(); ++n) {
+            ++totals[drawn[n].category];
+            rights[drawn[n].category] += n < 90 ? 1 : 0;
+        }
+        QStringList expected;
+        for (int c = 0; c < 10; ++c) {
+            QCOMPARE(r.categories[c].total, totals[c]);
+            QCOMPARE(r.categories[c].right, rights[c]);
+            expected << QStringLiteral("%1|%2|%3")
+                            .arg(totals[c])
+                            .arg(rights[c])
+                            .arg(rights[c] * 100 / totals[c]);
+        }
+        QCOMPARE(f.categoryScoreRows(), expected);
     }
 
     // With no exam being taken nothing is scored, but the results table is still emptied.

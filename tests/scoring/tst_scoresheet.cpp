@@ -298,9 +298,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("savedFile");
         QTest::addColumn<int>("boxes");
         QTest::newRow("saved") << true << "sheet.pdf"
-                               << "sheet.pdf" << 2;
+                               << "sheet.pdf" << 3;
         QTest::newRow("suffix added") << true << "sheet"
-                                      << "sheet.pdf" << 2;
+                                      << "sheet.pdf" << 3;
         QTest::newRow("declined") << false << ""
                                   << "" << 1;
         QTest::newRow("save cancelled") << true << ""
@@ -320,8 +320,14 @@ private Q_SLOTS:
         f->context().setPrintTarget(std::move(printer));
         f->endExam(1, QStringLiteral("Alice Moreau"));
         f->boxes().messageAnswers.enqueue(saveIt ? QMessageBox::Yes : QMessageBox::No);
+        f->boxes().messageAnswers.enqueue(QMessageBox::Yes); // open the folder, once saved
         f->boxes().saveAnswers.enqueue(saveAs.isEmpty() ? QString()
                                                         : QDir(f->dir()).filePath(saveAs));
+        QList<QUrl> opened;
+        f->context().setUrlOpener([&opened](const QUrl &url) {
+            opened << url;
+            return true;
+        });
         const QStringList before = QDir(f->dir()).entryList(QDir::Files);
 
         click(*f, "cmdPrint");
@@ -342,10 +348,20 @@ private Q_SLOTS:
             QVERIFY2(shown[1].defaultText.endsWith(QLatin1Char('/') + name),
                      qPrintable(shown[1].defaultText));
         }
-        if (boxes == 3) {
+        if (boxes == 3 && savedFile.isEmpty()) {
             QCOMPARE(shown[2].title, QStringLiteral("Tarnwick"));
             QCOMPARE(shown[2].icon, MessageBoxes::Icon::Critical);
             QVERIFY(shown[2].text.contains(QStringLiteral("could not be saved")));
+        }
+        if (!savedFile.isEmpty()) {
+            // Saved: the message names the file and offers its folder.
+            const QString path = QDir(f->dir()).filePath(savedFile);
+            QVERIFY2(shown[2].text.contains(QDir::toNativeSeparators(path)),
+                     qPrintable(shown[2].text));
+            QCOMPARE(shown[2].buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(f->dir())});
+        } else {
+            QVERIFY(opened.isEmpty());
         }
         if (!savedFile.isEmpty()) {
             const QByteArray bytes = readFile(QDir(f->dir()).filePath(savedFile));
@@ -422,6 +438,7 @@ private Q_SLOTS:
         auto f = std::make_unique<ScoringFixture>(EditionSettings::demo(), 3);
         const QList<Question> questions = TestBank::standardQuestions(30, 3);
         f->addQuestions(1, questions);
+        f->setDrawn(questions.first(20));
         f->answerRight(1, questions, 14);
         f->registerReviews();
         QVERIFY(!f->context().screens().isRegistered("Form42"));

@@ -109,10 +109,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nameLabel");
         QTest::addColumn<QString>("licenseLabel");
         QTest::addColumn<int>("height");
+        QTest::addColumn<QColor>("boxColour");
         QTest::newRow("full edition") << false << "Test Name:"
-                                      << "License Agreement (EULA) and Disclaimer" << 7320;
+                                      << "License Agreement (EULA) and Disclaimer" << 7320
+                                      << QColor(Qt::white);
         QTest::newRow("demo edition") << true << "Exam Name:"
-                                      << "License Agreement(EULA) and Disclaimer" << 7155;
+                                      << "License Agreement(EULA) and Disclaimer" << 7155
+                                      << QColor(224, 224, 224);
     }
 
     void testInformationShowsTheBanksFirstRow()
@@ -121,6 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, nameLabel);
         QFETCH(QString, licenseLabel);
         QFETCH(int, height);
+        QFETCH(QColor, boxColour);
         if (demo) {
             cleanup();
             start(EditionSettings::demo());
@@ -147,12 +151,36 @@ private Q_SLOTS:
         QCOMPARE(text(splash, QStringLiteral("Label1")), QStringLiteral("Author Name"));
         QCOMPARE(text(splash, QStringLiteral("Label6")), QStringLiteral("Number Of Questions"));
         QCOMPARE(text(splash, QStringLiteral("Command1")), QStringLiteral("&Next >>"));
+        // The six text boxes: white in the full edition, lighter grey in the demo.
+        for (int i = 1; i <= 6; ++i) {
+            auto *box = control<QWidget>(splash, QStringLiteral("Text%1").arg(i));
+            QCOMPARE(box->palette().color(QPalette::Base), boxColour);
+        }
         // Labels sized to their text show all of it.
         auto *product = control<QLabel>(splash, QStringLiteral("lblProductName"));
         QVERIFY(product->width() >= product->sizeHint().width());
         QVERIFY(!control<QLabel>(splash, QStringLiteral("imgLogo"))->pixmap().isNull());
         // Nothing on this screen writes to the bank.
         QCOMPARE(TestBank::rowCount(m_context->bankFile(), QStringLiteral("tblRandom")), 0);
+    }
+
+    // The bank's texts are shown as they stand, never as markup.
+    void testInformationIsPlainText()
+    {
+        const QString name = QStringLiteral("<h1>Big</h1> <i>exam</i>");
+        TestBank::exec(m_context->bankFile(), QStringLiteral("DELETE FROM [Test Information]"));
+        TestBank::exec(m_context->bankFile(),
+                       QStringLiteral("INSERT INTO [Test Information] VALUES ('%1', '<b>me</b>', "
+                                      "'x', 'x', 'x', 'x')")
+                           .arg(name));
+        launch();
+        auto *product = control<QLabel>(splash, QStringLiteral("lblProductName"));
+        QCOMPARE(product->text(), name);
+        QCOMPARE(product->textFormat(), Qt::PlainText);
+        QCOMPARE(text(splash, QStringLiteral("Text1")), name);
+        QCOMPARE(text(splash, QStringLiteral("Text2")), QStringLiteral("<b>me</b>"));
+        // Sized to the whole text, markup letters included.
+        QVERIFY(product->width() >= QFontMetrics(product->font()).horizontalAdvance(name));
     }
 
     void productLabelKeepsTheTitleWithoutARow()

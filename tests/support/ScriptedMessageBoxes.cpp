@@ -6,6 +6,8 @@ QMessageBox::StandardButton ScriptedMessageBoxes::message(QWidget *, const QStri
                                                           Icon icon)
 {
     shown.append({QStringLiteral("message"), title, text, buttons, icon, {}});
+    if (whileShown)
+        whileShown();
     if (!messageAnswers.isEmpty())
         return messageAnswers.dequeue();
     for (int bit = 0; bit < 32; ++bit) {

@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <functional>
+
 // Answers the program's modal boxes from a script and records what was asked.
 class ScriptedMessageBoxes : public MessageBoxes
 {
@@ -26,6 +28,9 @@ public:
     QQueue<std::optional<QString>> inputAnswers;
     QQueue<QString> saveAnswers;
     QList<Shown> shown;
+    // Runs while a message box is up, before it is answered (what the candidate does meanwhile,
+    // or what other code the box's event loop would run).
+    std::function<void()> whileShown;
 
     QMessageBox::StandardButton message(QWidget *parent, const QString &title, const QString &text,
                                         QMessageBox::StandardButtons buttons, Icon icon) override;

@@ -4,15 +4,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 
 namespace BankFixture {
 
 QString sampleDir()
 {
-    const QString root =
-        QProcessEnvironment::systemEnvironment().value(QStringLiteral("TARNWICK_SOURCE_DIR"));
-    return QDir(root).filePath(QStringLiteral("banks/sample"));
+    return QDir(QStringLiteral(TARNWICK_TEST_SOURCE_DIR)).filePath(QStringLiteral("banks/sample"));
 }
 
 bool copyTree(const QString &from, const QString &to)

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace BankFixture;
 using Rule = BankIssue::Rule;
@@ -58,6 +62,8 @@ private Q_SLOTS:
     void brokenBank_data();
     void brokenBank();
     void reportsEveryBrokenRule();
+    void damagedFile_data();
+    void damagedFile();
     void commandLine_data();
     void commandLine();
 
@@ -197,9 +203,35 @@ void BankCheckTest::brokenBank_data()
     row("demo without exams 2 and 3",
         QStringLiteral("DROP TABLE exam2; DROP TABLE exam22; DROP TABLE exam3; DROP TABLE exam33"),
         Rule(-1), QString());
-    row("yes stored as -1 in a key",
-        QStringLiteral("UPDATE exam11 SET correctanswer2 = -1 WHERE ID = 1101"), Rule(-1),
-        QString());
+    row("yes stored as -1 throughout",
+        QStringLiteral("UPDATE exam11 SET correctanswer1 = -correctanswer1, correctanswer2 ="
+                       " -correctanswer2, correctanswer3 = -correctanswer3, correctanswer4 ="
+                       " -correctanswer4;"
+                       "UPDATE exam22 SET correctanswer1 = -correctanswer1, correctanswer2 ="
+                       " -correctanswer2, correctanswer3 = -correctanswer3, correctanswer4 ="
+                       " -correctanswer4;"
+                       "UPDATE exam33 SET correctanswer1 = -correctanswer1, correctanswer2 ="
+                       " -correctanswer2, correctanswer3 = -correctanswer3, correctanswer4 ="
+                       " -correctanswer4;"),
+        Rule(-1), QString());
+
+    // Keys that mix Yes values: the program stores -1 once any key holds it, so every key
+    // Yes stored as 1 could never be answered right.
+    row("keys mix 1 and -1", QStringLiteral("UPDATE exam11 SET correctanswer2 = -1 WHERE ID = 1101"),
+        Rule::YesValue, QStringLiteral("exam22"));
+    row("key Yes stored as 2", QStringLiteral("UPDATE exam11 SET correctanswer2 = 2 WHERE ID = 1101"),
+        Rule::YesValue, QStringLiteral("exam11"));
+    // Blank texts are reported (a warning): identical in both tables, so only that shows.
+    row("all texts empty",
+        QStringLiteral("UPDATE exam1 SET question = '', answer1 = '', answer2 = NULL,"
+                       " answer3 = ' ', answer4 = '';"
+                       "UPDATE exam11 SET question = '', answer1 = '', answer2 = NULL,"
+                       " answer3 = ' ', answer4 = '';"),
+        Rule::EmptyText, QStringLiteral("exam1"), 1001);
+    row("answer missing before a filled one",
+        QStringLiteral("UPDATE exam2 SET answer2 = '' WHERE ID = 2002;"
+                       "UPDATE exam22 SET answer2 = '' WHERE ID = 2002;"),
+        Rule::EmptyText, QStringLiteral("exam2"), 2002);
 }
 
 void BankCheckTest::brokenBank()
@@ -230,8 +262,9 @@ void BankCheckTest::brokenBank()
     QVERIFY2(reported(issues, expected, table, id), qPrintable(describe(issues)));
     for (const BankIssue &issue : issues) {
         QVERIFY2(issue.rule == expected, qPrintable(issue.toString())); // nothing else is broken
-        const auto severity = expected == Rule::KeyContent ? BankIssue::Severity::Warning
-                                                           : BankIssue::Severity::Error;
+        const auto severity = expected == Rule::KeyContent || expected == Rule::EmptyText
+                                  ? BankIssue::Severity::Warning
+                                  : BankIssue::Severity::Error;
         QCOMPARE(issue.severity, severity);
     }
     const QString where = id == noId ? table : QStringLiteral("%1 ID %2").arg(table).arg(id);
@@ -271,6 +304,81 @@ void BankCheckTest::reportsEveryBrokenRule()
     for (const auto &[table, id] : exhibitRows)
         QVERIFY2(reported(issues, Rule::Exhibits, QLatin1String(table), id),
                  qPrintable(describe(issues)));
+}
+
+void BankCheckTest::damagedFile_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // expected in stdout and stderr together
+    QTest::newRow("corrupt index page") << "index" << 1 << "the file is damaged";
+    QTest::newRow("pipe answered at once") << "fifo" << 1 << "not a regular file";
+    QTest::newRow("folder") << "folder" << 1 << "not a regular file";
+    // A commit interrupted by a crash: check rolls the journal back and finds the bank whole.
+    QTest::newRow("hot journal") << "journal" << 0 << "no problems found";
+}
+
+void BankCheckTest::damagedFile()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    QTemporaryDir dir;
+    QString bank = freshCopy(dir);
+    QVERIFY(!bank.isEmpty());
+    const QString journal = bank + QStringLiteral("-journal");
+    if (damage == QLatin1String("index")) {
+        qint64 page = 0;
+        qint64 pageSize = 0;
+        {
+            SqliteDatabase db(bank, SqliteDatabase::Mode::ReadWrite);
+            db.exec(QStringLiteral("CREATE INDEX byQuestion ON exam11 (question)"));
+            SqliteStatement root = db.prepare(QStringLiteral(
+                "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master"
+                " WHERE name = 'byQuestion'"));
+            QVERIFY(root.step());
+            page = root.value(0).toLongLong();
+            pageSize = root.value(1).toLongLong();
+        }
+        // Scramble the page's cells; table reads never touch the index, only the check does.
+        QFile file(bank);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek((page - 1) * pageSize + 8));
+        file.write(QByteArray(int(pageSize) - 8, '\x5a'));
+    } else if (damage == QLatin1String("fifo") || damage == QLatin1String("folder")) {
+        bank = dir.filePath(damage);
+        const QByteArray path = bank.toUtf8();
+        QVERIFY(damage == QLatin1String("fifo") ? mkfifo(path.constData(), 0600) == 0
+                                                : QDir(dir.path()).mkdir(damage));
+    } else {
+        const QByteArray path = bank.toUtf8();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            sqlite3 *db = nullptr;
+            sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(db, "PRAGMA cache_size = 2", nullptr, nullptr, nullptr);
+            sqlite3_commit_hook(
+                db, [](void *) -> int { _exit(0); }, nullptr);
+            sqlite3_exec(db,
+                         "BEGIN; UPDATE exam11 SET explanation = hex(randomblob(5000)),"
+                         " correctanswer1 = 7; COMMIT;",
+                         nullptr, nullptr, nullptr);
+            _exit(3);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(QFileInfo(journal).size() > 0);
+    }
+
+    QStringList options = {QStringLiteral("--demo"), QStringLiteral("--questions"),
+                           QString::number(sampleExamSize)};
+    const ToolRun run = runTool(QStringList{QStringLiteral("check"), bank} + options);
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.out + run.err));
+    QVERIFY2((run.out + run.err).contains(output), qPrintable(run.out + run.err));
+    if (damage == QLatin1String("journal"))
+        QVERIFY(!QFileInfo::exists(journal));
 }
 
 void BankCheckTest::commandLine_data()

@@ -7,6 +7,7 @@
 #include "exam/viewers/KeyMarkBox.h"
 #include "shell/AppContext.h"
 #include "shell/Controls.h"
+#include "shell/MainWindow.h"
 #include "shell/LabelFit.h"
 #include "shell/Twips.h"
 
@@ -72,6 +73,7 @@ QWidget *AnswerPeekScreen::createWindow()
     id->setObjectName(QStringLiteral("text2"));
     id->setProperty("index", 1);
     id->setEnabled(false);
+    Controls::keepReadableWhenDisabled(id);
     Twips::place(id, 1320, 0, 1215, 495);
 
     QLabel *hint =
@@ -162,14 +164,17 @@ void AnswerPeekScreen::tick()
 void AnswerPeekScreen::returnToExam()
 {
     ScreenManager &screens = context().screens();
+    // Back to the exam in progress; never a new one. Without it the main window stands in.
+    const QString back = screens.isLoaded(ExamScreen::screenName) ? ExamScreen::screenName
+                                                                  : MainWindow::screenName;
     if (context().edition().isDemo) {
         // The demo keeps the instance, so its clock goes on at the next peek.
-        screens.show(ExamScreen::screenName);
+        screens.show(back);
         screens.close(screenName);
         return;
     }
     screens.close(screenName);
-    screens.show(ExamScreen::screenName);
+    screens.show(back);
     // This instance goes with the discard; nothing below may touch its members.
     screens.discard(screenName);
 }

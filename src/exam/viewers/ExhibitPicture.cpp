@@ -21,6 +21,12 @@ void ExhibitPicture::showMessage(const QString &message)
     update();
 }
 
+void ExhibitPicture::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    Q_EMIT aboutToBeSeen();
+}
+
 void ExhibitPicture::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);

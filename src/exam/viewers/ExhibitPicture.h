@@ -19,8 +19,13 @@ public:
     const QImage &image() const { return m_image; }
     const QString &message() const { return m_message; }
 
+Q_SIGNALS:
+    // The box is about to be seen: its window was shown, first or again.
+    void aboutToBeSeen();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QImage m_image;

@@ -3,6 +3,7 @@
 #include "exam/ExamScreen.h"
 #include "exam/viewers/ExhibitPicture.h"
 #include "shell/AppContext.h"
+#include "shell/MainWindow.h"
 #include "shell/Twips.h"
 
 #include <QImageReader>
@@ -25,8 +26,9 @@ QString fullReview(int exam)
 
 // Reads a picture for a box of the given size. A picture that fits is shown at its own size;
 // a larger one is shrunk, keeping its proportions, so no part of the exhibit is lost at the
-// box's edges. Vector pictures are rendered at the size shown, and for the screen's pixel
-// ratio, so they stay sharp.
+// box's edges. It is read straight at the size shown: Qt refuses to hold a picture past its
+// allocation limit (8000 x 8000 already is), and a vector picture so stays sharp, also at
+// the screen's pixel ratio.
 QImage readPicture(QImageReader &reader, const QSize &box, qreal pixelRatio)
 {
     const auto fits = [&box](const QSize &size) {
@@ -34,14 +36,15 @@ QImage readPicture(QImageReader &reader, const QSize &box, qreal pixelRatio)
     };
     const QByteArray format = reader.format();
     const QSize own = reader.size();
-    if ((format == "svg" || format == "svgz") && own.isValid() &&
-        (!fits(own) || pixelRatio > 1.0)) {
+    const bool vector = format == "svg" || format == "svgz";
+    if (own.isValid() && (!fits(own) || (vector && pixelRatio > 1.0))) {
         const QSize shown = fits(own) ? own : own.scaled(box, Qt::KeepAspectRatio);
         reader.setScaledSize(shown * pixelRatio);
         QImage image = reader.read();
         image.setDevicePixelRatio(pixelRatio);
         return image;
     }
+    // A picture whose size is known only once it is read is shrunk afterwards.
     QImage image = reader.read();
     if (image.isNull() || fits(image.size()))
         return image;
@@ -74,6 +77,8 @@ QWidget *ExhibitViewerScreen::createWindow()
     // Disabled: the picture takes no clicks.
     m_picture->setEnabled(false);
     Twips::place(m_picture, 480, 120, 10935, 7215);
+    // Read whenever the viewer is shown, so it always shows the exhibit it was opened for.
+    connect(m_picture, &ExhibitPicture::aboutToBeSeen, this, &ExhibitViewerScreen::readExhibit);
 
     auto *back = new QPushButton(QStringLiteral("&Return"), window);
     back->setObjectName(QStringLiteral("Command1"));
@@ -82,11 +87,10 @@ QWidget *ExhibitViewerScreen::createWindow()
     return window;
 }
 
-void ExhibitViewerScreen::load()
+void ExhibitViewerScreen::readExhibit()
 {
-    // Read afresh at every load: the viewer is closed at each Return.
     const QString name = context().state().exhibitPath;
-    QImageReader reader(name);
+    QImageReader reader(context().exhibitFile(name));
     // The style sets the frame's width when it polishes the box; the room inside counts.
     m_picture->ensurePolished();
     const QImage image =
@@ -102,6 +106,7 @@ void ExhibitViewerScreen::load()
 
 void ExhibitViewerScreen::returnToCaller()
 {
+    m_returnedTo = 0;
     const SharedState &state = context().state();
     const int current = state.currentExam;
     const int review = state.reviewExam;
@@ -126,6 +131,9 @@ void ExhibitViewerScreen::returnToCaller()
         }
     }
     ScreenManager &screens = context().screens();
+    // No screen to go back to: the main window, so that one window stays visible.
+    if (m_returnedTo == 0)
+        screens.show(MainWindow::screenName);
     screens.hide(screenName);
     screens.close(screenName);
 }
@@ -133,8 +141,13 @@ void ExhibitViewerScreen::returnToCaller()
 void ExhibitViewerScreen::showIfRegistered(const QString &name)
 {
     ScreenManager &screens = context().screens();
-    if (screens.isRegistered(name))
-        screens.show(name);
+    if (!screens.isRegistered(name))
+        return;
+    // Showing an exam screen that is gone would start a new exam.
+    if (name == ExamScreen::screenName && !screens.isLoaded(name))
+        return;
+    screens.show(name);
+    ++m_returnedTo;
 }
 
 void ExhibitViewerScreen::closedByFrame()

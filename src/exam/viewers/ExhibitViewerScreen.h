@@ -4,7 +4,7 @@
 
 class ExhibitPicture;
 
-// Form2C: the exhibit viewer. Each load reads the picture named by ExhibitPath afresh; its
+// Form2C: the exhibit viewer. Each show reads the picture named by ExhibitPath afresh; its
 // Return works out the screen to go back to from CurrentExam and ReviewExam, since the
 // viewer does not know who opened it.
 class ExhibitViewerScreen : public Screen
@@ -22,12 +22,14 @@ public:
 
 protected:
     QWidget *createWindow() override;
-    void load() override;
     void closedByFrame() override;
     void unloaded() override;
 
 private:
+    // The picture named by ExhibitPath, read afresh.
+    void readExhibit();
     void showIfRegistered(const QString &name);
 
     ExhibitPicture *m_picture = nullptr; // Picture1
+    int m_returnedTo = 0;                // screens shown by the last Return
 };
