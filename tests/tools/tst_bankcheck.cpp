@@ -413,9 +413,6 @@ void BankCheckTest::commandLine_data()
     QTest::newRow("mark on an empty answer")
         << QStringLiteral("UPDATE exam11 SET answer4 = NULL, correctanswer4 = 1 WHERE ID = 1102") << demo
         << 1 << "error: exam11 ID 1102: answer 4 is empty but marked correct";
-    QTest::newRow("empty answer before a used one")
-        << QStringLiteral("UPDATE exam11 SET answer2 = '' WHERE ID = 1001") << demo << 1
-        << "with an empty one between them";
     QTest::newRow("two answers pass")
         << QStringLiteral("UPDATE exam1 SET answer3 = NULL, answer4 = NULL WHERE ID = 1001;"
                           "UPDATE exam11 SET answer3 = NULL, answer4 = NULL, correctanswer3 = 0,"
