@@ -594,9 +594,9 @@ void BankChecker::checkEmptyTexts(const QuestionTable &table, const Ids &ids)
 
 void BankChecker::checkAnswerRows(const QuestionTable &key, const Ids &ids)
 {
-    // A question with two or three answers leaves its last rows empty, and the screens
-    // hide them: a correct mark there could never be given. (Gaps and blank answers are
-    // empty texts, reported with the exam table.)
+    // A question has two to four answers, filled from the first on: the screens hide the
+    // empty rows after the last answer, so a gap or a blank answer shows the candidate
+    // nothing to read, and a correct mark on a hidden row could never be given.
     for (int answer = 1; answer <= BankSchema::answerCount; ++answer) {
         if (!key.has(QStringLiteral("answer%1").arg(answer)) || !key.has(BankSchema::markColumn(answer)))
             return;
@@ -604,13 +604,25 @@ void BankChecker::checkAnswerRows(const QuestionTable &key, const Ids &ids)
     for (int i = 0; i < key.rows.size(); ++i) {
         const QHash<QString, QVariant> &row = key.rows.at(i);
         int lastFilled = 0;
+        QStringList blank;
         for (int answer = 1; answer <= BankSchema::answerCount; ++answer) {
-            if (!textOf(row.value(QStringLiteral("answer%1").arg(answer))).trimmed().isEmpty())
+            if (textOf(row.value(QStringLiteral("answer%1").arg(answer))).trimmed().isEmpty())
+                blank << QStringLiteral("answer%1").arg(answer);
+            else
                 lastFilled = answer;
         }
-        if (lastFilled < BankSchema::minAnswerCount)
-            continue;
-        for (int answer = lastFilled + 1; answer <= BankSchema::answerCount; ++answer) {
+        blank.removeIf([&](const QString &column) {
+            const int answer = column.mid(6).toInt();
+            return answer > lastFilled && answer > BankSchema::minAnswerCount;
+        });
+        if (!blank.isEmpty())
+            report(Rule::KeyMarks, key.name, ids.at(i),
+                   QStringLiteral("empty %1; a question needs %2 to %3 answers, the empty ones last")
+                       .arg(blank.join(QStringLiteral(", ")))
+                       .arg(BankSchema::minAnswerCount)
+                       .arg(BankSchema::answerCount));
+        for (int answer = std::max(lastFilled, BankSchema::minAnswerCount) + 1;
+             answer <= BankSchema::answerCount; ++answer) {
             if (isYes(row.value(BankSchema::markColumn(answer))))
                 report(Rule::KeyMarks, key.name, ids.at(i),
                        QStringLiteral("answer %1 is empty but marked correct; the screens hide it")
