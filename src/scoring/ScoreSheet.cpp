@@ -20,6 +20,7 @@
 #include "shell/resources/Logo.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -56,8 +57,12 @@ QPixmap logoBanner(const QSize &size)
 PrintOrSave::PdfSaver reportSaver(const ExamReport &contents)
 {
     return [&contents](const QString &fileName, QString *error) {
-        return ReportWriter::savePdf(contents, fileName, ReportWriter::paperFor(QLocale::system()),
-                                     error);
+        // A long report takes seconds to write; the cursor says so meanwhile.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool saved = ReportWriter::savePdf(contents, fileName,
+                                                 ReportWriter::paperFor(QLocale::system()), error);
+        QGuiApplication::restoreOverrideCursor();
+        return saved;
     };
 }
 
