@@ -97,9 +97,8 @@ void ExhibitViewerScreen::readExhibit()
     QImageReader reader(context().exhibitFile(name));
     // The style sets the frame's width when it polishes the box; the room inside counts.
     m_picture->ensurePolished();
-    const QImage image =
-        readPicture(reader, m_picture->contentsRect().size(), m_picture->devicePixelRatioF(),
-                    Twips::zoom());
+    const QImage image = readPicture(reader, m_picture->contentsRect().size(),
+                                     m_picture->devicePixelRatioF(), Twips::zoom());
     if (image.isNull()) {
         // A missing or broken picture must not end the exam; Return still leads back.
         m_picture->showMessage(QStringLiteral("The exhibit picture '%1' could not be loaded: %2")
