@@ -35,7 +35,7 @@ const char *originText(BankLocation::Origin origin)
     case BankLocation::Origin::NotUsable:
         break;
     }
-    return "nowhere";
+    return "";
 }
 
 } // namespace
@@ -68,12 +68,15 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     // bank that cannot be used fails there as before, with the reason found now.
     const BankLocation bank = BankLocator(edition.bankFile, BankLocator::standardPlaces()).locate();
     context.setBankFile(bank.file);
-    if (!bank.usable())
+    if (bank.usable()) {
+        qCInfo(startLog).noquote()
+            << "Question bank:" << bank.file << "-" << originText(bank.origin);
+        if (!bank.problem.isEmpty())
+            qCWarning(startLog).noquote() << bank.problem;
+    } else {
         failures.explain(int(ErrorCode::BankFileNotFound), bank.problem);
-    qCInfo(startLog).noquote() << "Question bank:" << (bank.usable() ? bank.file : bank.problem)
-                               << "-" << originText(bank.origin);
-    if (bank.usable() && !bank.problem.isEmpty())
-        qCWarning(startLog).noquote() << bank.problem;
+        qCWarning(startLog).noquote() << "No question bank:" << bank.problem;
+    }
 
     SingleCopy copy(context);
     if (!copy.claim())

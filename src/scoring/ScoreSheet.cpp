@@ -21,6 +21,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -79,6 +80,7 @@ void ScoreSheet::initialise()
 {
     // Once per instance: showing the sheet again must show the same result.
     m_result = ScoreExam::run(context());
+    m_timedOut = context().state().examTimedOut;
     m_secondsUsed = context().state().examSecondsUsed;
     recordAttempt();
 }
@@ -175,7 +177,7 @@ QWidget *ScoreSheet::createWindow()
     setTextColour(m_score, Twips::packedColor(darkRed));
 
     // Free space right of the score: the candidate's previous score on this exam.
-    m_previousScore = addLabel(window, QStringLiteral("lblPreviousScore"), {}, 9420, 2700, 4200,
+    m_previousScore = addLabel(window, QStringLiteral("lblPreviousScore"), {}, 9420, 2700, 6000,
                                345, Twips::font(verdana, 9.75));
     m_previousScore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_previousScore->setVisible(false);
@@ -214,6 +216,16 @@ QWidget *ScoreSheet::createWindow()
     Twips::place(scoreGrid, 6975, 4320, 1020, 2250);
     ReadOnlyGrid::keepRowsLevel(categoryGrid, scoreGrid);
 
+    // Below the grids, apart from the buttons: the exam ended because the time ran out.
+    QLabel *timeUp = addLabel(window, QStringLiteral("lblTimeUp"),
+                              QStringLiteral("Time ran out: the exam ended when the clock reached "
+                                             "00:00:00."),
+                              480, 6720, 7515, 375, value);
+    timeUp->setFrameShape(QFrame::Box);
+    setTextColour(timeUp, Twips::packedColor(darkRed));
+    fitLabelFont(timeUp, {timeUp->text()});
+    timeUp->setVisible(m_timedOut);
+
     QPushButton *print =
         addButton(window, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4380);
     QPushButton *answers = addButton(window, QStringLiteral("CmdAnswers"),
@@ -247,9 +259,11 @@ void ScoreSheet::load()
     m_verdict->setText(m_result.verdict.text);
     setBackground(m_verdict, Twips::packedColor(m_result.verdict.packedColour));
     if (m_recording.previousScore) {
-        m_previousScore->setText(QStringLiteral("Previous score on this exam: %1 (%2)")
-                                     .arg(ScoreCalculator::outOfMaximum(*m_recording.previousScore),
-                                          ScoreExam::dateText(m_recording.previousTakenAt.date())));
+        const QString text = QStringLiteral("Previous score: %1 on %2")
+                                 .arg(ScoreCalculator::outOfMaximum(*m_recording.previousScore),
+                                      ScoreExam::dateText(m_recording.previousTakenAt.date()));
+        m_previousScore->setText(text);
+        fitLabelFont(m_previousScore, {text});
         m_previousScore->setVisible(true);
     }
     // After the sheet is on screen, so a failing history never holds it back.
@@ -360,9 +374,14 @@ void ScoreSheet::print()
     QWidget *sheet = window();
     if (!sheet)
         return;
-    // The page shows every category, also those the grids on screen show only when scrolled.
-    const GridsAtFullLength allRows(sheet);
-    PrintOrSave::printWindow(context(), sheet, QStringLiteral("score sheet"), pdfName());
+    QImage picture;
+    {
+        // The page shows every category, also those the grids on screen show only when
+        // scrolled; the screen itself is back as it was before any message.
+        const GridsAtFullLength allRows(sheet);
+        picture = sheet->grab().toImage();
+    }
+    PrintOrSave::printPicture(context(), sheet, picture, QStringLiteral("score sheet"), pdfName());
 }
 
 void ScoreSheet::viewWrongAnswers()

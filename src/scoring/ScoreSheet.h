@@ -63,6 +63,7 @@ private:
     void reportRecordingFailure();
 
     ScoreResult m_result;
+    bool m_timedOut = false; // the clock, not the candidate, ended the exam
     AttemptRecorder::Outcome m_recording;
     bool m_recordingFailureShown = false;
     int m_secondsUsed = 0;

@@ -3,6 +3,7 @@
 #include "shell/Screen.h"
 #include "shell/Twips.h"
 
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 
@@ -95,6 +96,10 @@ void ScreenManager::discard(const QString &name)
     screen->destroyWindow();
     // The discarded screen may be running the handler that discards it.
     screen->deleteLater();
+    // The style keeps the pieces it painted keyed by each window's palette, which the next
+    // instance of the screen does not share: without this, every exam leaves about half a
+    // megabyte of them until Qt's 10 MB pixmap cache is full. Live windows repaint cheaply.
+    QPixmapCache::clear();
 }
 
 void ScreenManager::discardAll()
