@@ -5,9 +5,9 @@
 #include "bank/RecordTableModel.h"
 #include "bank/RecordView.h"
 #include "report/ReportReader.h"
+#include "report/ReportWriter.h"
 #include "scoring/AttemptFromScore.h"
 #include "scoring/GridsAtFullLength.h"
-#include "report/ReportWriter.h"
 #include "scoring/PrintOrSave.h"
 #include "scoring/ReadOnlyGrid.h"
 #include "scoring/ScoreExam.h"
@@ -20,6 +20,7 @@
 #include "shell/resources/Logo.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -57,8 +58,12 @@ QPixmap logoBanner(const QSize &size)
 PrintOrSave::PdfSaver reportSaver(const ExamReport &contents)
 {
     return [&contents](const QString &fileName, QString *error) {
-        return ReportWriter::savePdf(contents, fileName, ReportWriter::paperFor(QLocale::system()),
-                                     error);
+        // A long report takes seconds to write; the cursor says so meanwhile.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool saved = ReportWriter::savePdf(contents, fileName,
+                                                 ReportWriter::paperFor(QLocale::system()), error);
+        QGuiApplication::restoreOverrideCursor();
+        return saved;
     };
 }
 

@@ -259,8 +259,11 @@ private Q_SLOTS:
         QCOMPARE(f->context().zoom().factor(), expected);
         const QRect room(QPoint(0, 0), window);
         bool fits = true;
-        for (QWidget *control : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            fits = fits && room.contains(control->geometry());
+        // Controls kept hidden (a note with nothing to say) take no room.
+        for (QWidget *control : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isHidden())
+                fits = fits && room.contains(control->geometry());
+        }
         QCOMPARE(fits, expected > 0.5);
         if (expected > 0.5 && expected < 3.0) {
             // One percent more no longer fits.

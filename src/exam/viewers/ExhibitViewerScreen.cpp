@@ -29,15 +29,17 @@ QString fullReview(int exam)
 // box's edges. It is read straight at the size shown: Qt refuses to hold a picture past its
 // allocation limit (8000 x 8000 already is), and a vector picture so stays sharp, also at
 // the screen's pixel ratio.
-QImage readPicture(QImageReader &reader, const QSize &box, qreal pixelRatio)
+QImage readPicture(QImageReader &reader, const QSize &box, qreal pixelRatio, double zoom)
 {
     const auto fits = [&box](const QSize &size) {
         return size.width() <= box.width() && size.height() <= box.height();
     };
     const QByteArray format = reader.format();
-    const QSize own = reader.size();
+    // The program's zoom enlarges a picture as it does every control.
+    const QSize own = reader.size() * zoom;
     const bool vector = format == "svg" || format == "svgz";
-    if (own.isValid() && (!fits(own) || (vector && pixelRatio > 1.0))) {
+    const bool zoomed = !qFuzzyCompare(zoom, 1.0);
+    if (own.isValid() && (!fits(own) || zoomed || (vector && pixelRatio > 1.0))) {
         const QSize shown = fits(own) ? own : own.scaled(box, Qt::KeepAspectRatio);
         reader.setScaledSize(shown * pixelRatio);
         QImage image = reader.read();
@@ -46,6 +48,8 @@ QImage readPicture(QImageReader &reader, const QSize &box, qreal pixelRatio)
     }
     // A picture whose size is known only once it is read is shrunk afterwards.
     QImage image = reader.read();
+    if (!image.isNull() && zoomed)
+        image = image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (image.isNull() || fits(image.size()))
         return image;
     // The target size keeps the proportions already; scaling again to fit would round twice.
@@ -93,8 +97,8 @@ void ExhibitViewerScreen::readExhibit()
     QImageReader reader(context().exhibitFile(name));
     // The style sets the frame's width when it polishes the box; the room inside counts.
     m_picture->ensurePolished();
-    const QImage image =
-        readPicture(reader, m_picture->contentsRect().size(), m_picture->devicePixelRatioF());
+    const QImage image = readPicture(reader, m_picture->contentsRect().size(),
+                                     m_picture->devicePixelRatioF(), Twips::zoom());
     if (image.isNull()) {
         // A missing or broken picture must not end the exam; Return still leads back.
         m_picture->showMessage(QStringLiteral("The exhibit picture '%1' could not be loaded: %2")
@@ -108,7 +112,7 @@ void ExhibitViewerScreen::zoomed()
 {
     // The picture is read for its box's size: read it again for the new box.
     if (m_picture)
-        load();
+        readExhibit();
 }
 
 void ExhibitViewerScreen::returnToCaller()
