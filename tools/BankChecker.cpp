@@ -579,33 +579,16 @@ void BankChecker::checkYesValues()
 
 void BankChecker::checkEmptyTexts(const QuestionTable &table, const Ids &ids)
 {
-    // Answers are filled from the first on; a question may leave its last ones empty, but
-    // needs at least two, and a gap or a blank question shows the candidate nothing to read.
+    // A blank question shows the candidate nothing to answer. Blank answers are the key
+    // rows' rule (checkAnswerRows): the unused ones are the last and hidden.
     const QString question = QStringLiteral("question");
+    if (!table.has(question))
+        return;
     for (int i = 0; i < table.rows.size(); ++i) {
-        const QHash<QString, QVariant> &row = table.rows.at(i);
-        QStringList blank;
-        if (table.has(question) && textOf(row.value(question)).trimmed().isEmpty())
-            blank << question;
-        int lastFilled = 0;
-        QList<int> emptyAnswers;
-        for (int answer = 1; answer <= BankSchema::answerCount; ++answer) {
-            const QString column = QStringLiteral("answer%1").arg(answer);
-            if (!table.has(column))
-                continue;
-            if (textOf(row.value(column)).trimmed().isEmpty())
-                emptyAnswers << answer;
-            else
-                lastFilled = answer;
-        }
-        for (int answer : std::as_const(emptyAnswers)) {
-            if (answer < lastFilled || answer <= 2)
-                blank << QStringLiteral("answer%1").arg(answer);
-        }
-        if (!blank.isEmpty())
+        if (textOf(table.rows.at(i).value(question)).trimmed().isEmpty())
             report(Rule::EmptyText, table.name, ids.at(i),
-                   QStringLiteral("empty text: %1; the candidate would see nothing there")
-                       .arg(blank.join(QStringLiteral(", "))),
+                   QStringLiteral("the question text is empty; the candidate would see nothing "
+                                  "to answer"),
                    BankIssue::Severity::Warning);
     }
 }

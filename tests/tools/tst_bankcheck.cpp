@@ -221,16 +221,14 @@ void BankCheckTest::brokenBank_data()
         Rule::YesValue, QStringLiteral("exam22"));
     row("key Yes stored as 2", QStringLiteral("UPDATE exam11 SET correctanswer2 = 2 WHERE ID = 1101"),
         Rule::YesValue, QStringLiteral("exam11"));
-    // Blank texts are reported (a warning): identical in both tables, so only that shows.
-    row("all texts empty",
-        QStringLiteral("UPDATE exam1 SET question = '', answer1 = '', answer2 = NULL,"
-                       " answer3 = ' ', answer4 = '';"
-                       "UPDATE exam11 SET question = '', answer1 = '', answer2 = NULL,"
-                       " answer3 = ' ', answer4 = '';"),
+    // A blank question is reported (a warning): identical in both tables, so only that shows.
+    row("question text empty",
+        QStringLiteral("UPDATE exam1 SET question = ' ' WHERE ID = 1001;"
+                       "UPDATE exam11 SET question = ' ' WHERE ID = 1001;"),
         Rule::EmptyText, QStringLiteral("exam1"), 1001);
-    row("answer missing before a filled one",
-        QStringLiteral("UPDATE exam2 SET answer2 = '' WHERE ID = 2002;"
-                       "UPDATE exam22 SET answer2 = '' WHERE ID = 2002;"),
+    row("question text null",
+        QStringLiteral("UPDATE exam2 SET question = NULL WHERE ID = 2002;"
+                       "UPDATE exam22 SET question = NULL WHERE ID = 2002;"),
         Rule::EmptyText, QStringLiteral("exam2"), 2002);
 }
 
