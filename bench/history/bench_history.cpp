@@ -115,6 +115,29 @@ void recordAttempt(benchmark::State &state)
     }
 }
 
+// The two halves of recording: the attempt built from the bank, and the history written.
+void buildAttempt(benchmark::State &state)
+{
+    Program program;
+    const ScoreResult result = ScoreExam::run(program.context());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AttemptFromScore::build(program.context(), result));
+}
+
+void writeAttempt(benchmark::State &state)
+{
+    Program program;
+    const ScoreResult result = ScoreExam::run(program.context());
+    const ExamAttempt attempt = AttemptFromScore::build(program.context(), result);
+    HistoryRecorder recorder(HistoryRecorder::defaultPath());
+    for (auto _ : state) {
+        const AttemptRecorder::Outcome outcome = recorder.record(attempt);
+        if (!outcome.failure.isEmpty())
+            state.SkipWithError(qPrintable(outcome.failure));
+        benchmark::DoNotOptimize(outcome.previousScore);
+    }
+}
+
 // End Exam to the score sheet shown, with and without the history, for the difference.
 void endExamToScoreSheet(benchmark::State &state)
 {
@@ -151,6 +174,8 @@ void openHistoryScreen(benchmark::State &state)
 } // namespace
 
 BENCHMARK(recordAttempt)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(buildAttempt)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(writeAttempt)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(endExamToScoreSheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(openHistoryScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -13,22 +13,21 @@ QString HistoryRecorder::defaultPath()
 AttemptRecorder::Outcome HistoryRecorder::record(const ExamAttempt &attempt)
 {
     Outcome outcome;
-    // A history that cannot be read may still take the new attempt, and the other way round.
+    std::optional<ExamAttempt> previous;
     try {
-        if (const std::optional<ExamAttempt> previous =
-                m_store.latest(attempt.edition, attempt.exam, attempt.candidateName)) {
-            outcome.previousScore = previous->score;
-            outcome.previousTakenAt = previous->takenAt;
-        }
+        previous = m_store.addAfterLatest(attempt);
     } catch (const AppError &error) {
-        outcome.failure =
-            QStringLiteral("The previous score could not be read: %1").arg(error.description());
-    }
-    try {
-        m_store.add(attempt);
-    } catch (const AppError &error) {
-        // The write's fault is the one that matters; a read fault is most likely the same.
         outcome.failure = QStringLiteral("This result was not kept: %1").arg(error.description());
+        // A history that takes nothing may still be read (a read-only file, say).
+        try {
+            previous = m_store.latest(attempt.edition, attempt.exam, attempt.candidateName);
+        } catch (const AppError &) {
+            // Already reported: the same file failed the write.
+        }
+    }
+    if (previous) {
+        outcome.previousScore = previous->score;
+        outcome.previousTakenAt = previous->takenAt;
     }
     return outcome;
 }

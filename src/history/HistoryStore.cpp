@@ -15,7 +15,7 @@ constexpr int schemaVersion = 1;
 const QString createSchema = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS attempt ("
     " id INTEGER PRIMARY KEY,"
-    " taken_at TEXT NOT NULL," // ISO 8601 with the UTC offset, so it sorts and reads back exactly
+    " taken_at TEXT NOT NULL," // ISO 8601 in UTC ("...Z"): sorts, and survives a zone change
     " edition TEXT NOT NULL,"
     " exam INTEGER NOT NULL,"
     " candidate TEXT NOT NULL,"
@@ -39,7 +39,8 @@ const QString attemptColumns = QStringLiteral(
 ExamAttempt readAttempt(const SqliteStatement &row)
 {
     ExamAttempt attempt;
-    attempt.takenAt = QDateTime::fromString(row.value(1).toString(), Qt::ISODateWithMs);
+    attempt.takenAt =
+        QDateTime::fromString(row.value(1).toString(), Qt::ISODateWithMs).toLocalTime();
     attempt.edition = row.value(2).toString();
     attempt.exam = row.value(3).toInt();
     attempt.candidateName = row.value(4).toString();
@@ -59,12 +60,27 @@ bool hasAttemptTable(SqliteDatabase &db)
     return row.step();
 }
 
+std::optional<ExamAttempt> newest(SqliteDatabase &db, const QString &edition, int exam,
+                                  const QString &candidateName)
+{
+    SqliteStatement row = db.prepare(
+        QStringLiteral("SELECT %1 FROM attempt WHERE edition = ? AND exam = ? AND candidate = ?"
+                       " ORDER BY id DESC LIMIT 1")
+            .arg(attemptColumns));
+    row.bind(1, edition);
+    row.bind(2, exam);
+    row.bind(3, candidateName);
+    if (!row.step())
+        return std::nullopt;
+    return readAttempt(row);
+}
+
 void insert(SqliteDatabase &db, const ExamAttempt &attempt)
 {
     SqliteStatement row = db.prepare(QStringLiteral(
         "INSERT INTO attempt (taken_at, edition, exam, candidate, score, pass_score, passed,"
         " seconds_used, test_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    row.bind(1, attempt.takenAt.toString(Qt::ISODateWithMs));
+    row.bind(1, attempt.takenAt.toUTC().toString(Qt::ISODateWithMs));
     row.bind(2, attempt.edition);
     row.bind(3, attempt.exam);
     row.bind(4, attempt.candidateName);
@@ -95,19 +111,30 @@ void insert(SqliteDatabase &db, const ExamAttempt &attempt)
 
 HistoryStore::HistoryStore(QString path) : m_path(std::move(path)) {}
 
-// Readers open the file for writing too: a write-ahead-logged file needs its shared index
-// even to be read. Opening an existing file this way creates nothing.
+// Readers open the file for writing too, so that SQLite can roll back a journal that an
+// interrupted write left behind. Opening an existing file this way creates nothing.
 bool HistoryStore::exists() const
 {
     return QFileInfo(m_path).isFile();
 }
 
-void HistoryStore::openForWriting(SqliteDatabase &db) const
+std::unique_ptr<SqliteDatabase> HistoryStore::openForWriting() const
 {
-    // Write-ahead logging without a flush per commit: an attempt costs the score sheet no
-    // disk wait, and at worst the last attempt is lost to a power cut.
-    db.exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                           " PRAGMA foreign_keys=ON;"));
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw AppError(ErrorCode::BankWriteFailed,
+                       QStringLiteral("Could not create the folder '%1'.").arg(folder));
+    auto db = std::make_unique<SqliteDatabase>(m_path, SqliteDatabase::Mode::Create);
+    prepareForWriting(*db);
+    return db;
+}
+
+void HistoryStore::prepareForWriting(SqliteDatabase &db) const
+{
+    // Another copy of the program may be writing; wait a little, not long.
+    db.setBusyTimeout(250);
+    // SQLite's own durability, as for the bank: a rollback journal and a flush per commit.
+    // That is disk wait, not processor time, and one attempt per exam can afford it.
     SqliteStatement version = db.prepare(QStringLiteral("PRAGMA user_version"));
     const int found = version.step() ? version.value(0).toInt() : 0;
     if (found > schemaVersion)
@@ -125,19 +152,23 @@ void HistoryStore::add(const ExamAttempt &attempt)
     addAll({attempt});
 }
 
+std::optional<ExamAttempt> HistoryStore::addAfterLatest(const ExamAttempt &attempt)
+{
+    const std::unique_ptr<SqliteDatabase> db = openForWriting();
+    SqliteTransaction transaction(*db);
+    std::optional<ExamAttempt> previous =
+        newest(*db, attempt.edition, attempt.exam, attempt.candidateName);
+    insert(*db, attempt);
+    transaction.commit();
+    return previous;
+}
+
 void HistoryStore::addAll(const QList<ExamAttempt> &attempts)
 {
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder))
-        throw AppError(ErrorCode::BankWriteFailed,
-                       QStringLiteral("Could not create the folder '%1'.").arg(folder));
-    SqliteDatabase db(m_path, SqliteDatabase::Mode::Create);
-    // Another copy of the program may be writing; wait a little, not long.
-    db.setBusyTimeout(250);
-    openForWriting(db);
-    SqliteTransaction transaction(db);
+    const std::unique_ptr<SqliteDatabase> db = openForWriting();
+    SqliteTransaction transaction(*db);
     for (const ExamAttempt &attempt : attempts)
-        insert(db, attempt);
+        insert(*db, attempt);
     transaction.commit();
 }
 
@@ -149,16 +180,7 @@ std::optional<ExamAttempt> HistoryStore::latest(const QString &edition, int exam
     SqliteDatabase db(m_path, SqliteDatabase::Mode::ReadWrite);
     if (!hasAttemptTable(db))
         return std::nullopt;
-    SqliteStatement row = db.prepare(
-        QStringLiteral("SELECT %1 FROM attempt WHERE edition = ? AND exam = ? AND candidate = ?"
-                       " ORDER BY id DESC LIMIT 1")
-            .arg(attemptColumns));
-    row.bind(1, edition);
-    row.bind(2, exam);
-    row.bind(3, candidateName);
-    if (!row.step())
-        return std::nullopt;
-    return readAttempt(row);
+    return newest(db, edition, exam, candidateName);
 }
 
 QList<ExamAttempt> HistoryStore::all() const
@@ -205,7 +227,7 @@ void HistoryStore::clear()
     if (!exists())
         return;
     SqliteDatabase db(m_path, SqliteDatabase::Mode::ReadWrite);
-    openForWriting(db);
+    prepareForWriting(db);
     SqliteTransaction transaction(db);
     db.exec(QStringLiteral("DELETE FROM attempt_category; DELETE FROM attempt;"));
     transaction.commit();

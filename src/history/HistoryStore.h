@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class SqliteDatabase;
@@ -20,6 +21,9 @@ public:
 
     // Appends an attempt with its categories, in one transaction.
     void add(const ExamAttempt &attempt);
+    // The same, on one connection with reading the candidate's newest attempt on the same
+    // edition and exam before it (what the score sheet needs at End Exam).
+    std::optional<ExamAttempt> addAfterLatest(const ExamAttempt &attempt);
     // Appends many in one transaction (imports, benchmarks, test fixtures).
     void addAll(const QList<ExamAttempt> &attempts);
 
@@ -34,7 +38,8 @@ public:
 
 private:
     bool exists() const;
-    void openForWriting(SqliteDatabase &db) const;
+    std::unique_ptr<SqliteDatabase> openForWriting() const;
+    void prepareForWriting(SqliteDatabase &db) const;
 
     QString m_path;
 };

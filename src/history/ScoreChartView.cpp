@@ -13,6 +13,15 @@ namespace {
 // Markers help to count a few attempts and only clutter many.
 constexpr int markerLimit = 40;
 
+// 1, 2, 5, 10, 20, 50 ... so that at most about ten ticks stand on the axis.
+int tickStep(int attempts)
+{
+    for (int step = 1;; step *= 10)
+        for (int factor : {1, 2, 5})
+            if (attempts / (step * factor) <= 10)
+                return step * factor;
+}
+
 } // namespace
 
 ScoreChartView::ScoreChartView(QWidget *parent) : QChartView(parent)
@@ -24,7 +33,8 @@ ScoreChartView::ScoreChartView(QWidget *parent) : QChartView(parent)
 void ScoreChartView::showAttempts(const QList<ExamAttempt> &attempts)
 {
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("Score over attempts"));
+    chart->setTitle(attempts.isEmpty() ? QStringLiteral("Score over attempts: no attempts yet")
+                                       : QStringLiteral("Score over attempts"));
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     // Oldest first, one line per exam, keyed so that the lines come out in exam order.
@@ -47,8 +57,12 @@ void ScoreChartView::showAttempts(const QList<ExamAttempt> &attempts)
     auto *axisX = new QValueAxis(chart);
     axisX->setTitleText(QStringLiteral("Attempt"));
     axisX->setLabelFormat(QStringLiteral("%d"));
-    axisX->setRange(1, qMax(2, longest));
-    axisX->setTickCount(qMin(qMax(2, longest), 11));
+    // Whole attempt numbers on the ticks, about ten of them; half a step of margin keeps
+    // the first and last markers whole.
+    axisX->setRange(0.5, longest + 0.5);
+    axisX->setTickType(QValueAxis::TicksDynamic);
+    axisX->setTickAnchor(1);
+    axisX->setTickInterval(tickStep(longest));
     auto *axisY = new QValueAxis(chart);
     axisY->setTitleText(QStringLiteral("Score"));
     axisY->setLabelFormat(QStringLiteral("%d"));
@@ -59,8 +73,8 @@ void ScoreChartView::showAttempts(const QList<ExamAttempt> &attempts)
 
     auto *passLine = new QLineSeries(chart);
     passLine->setName(QStringLiteral("Pass mark %1").arg(passScore));
-    passLine->append(1, passScore);
-    passLine->append(qMax(2, longest), passScore);
+    passLine->append(0.5, passScore);
+    passLine->append(longest + 0.5, passScore);
     QPen dashed(QColor(0xC0, 0x00, 0x00));
     dashed.setStyle(Qt::DashLine);
     dashed.setWidth(2);

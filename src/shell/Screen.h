@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 
 class AppContext;
 class QCloseEvent;
@@ -35,6 +35,7 @@ public:
 
 protected:
     friend class ScreenManager;
+    friend class Zoom;
 
     // Every handler a screen connects runs through the program's failure handling, so no
     // exception travels back through Qt's code. It hides QObject::connect on purpose.
@@ -47,6 +48,19 @@ protected:
         auto *target = GuardedSlot::rawPointer(receiver);
         return QObject::connect(sender, signal, target,
                                 GuardedSlot::wrap(failures(), target, std::move(slot)));
+    }
+    template <class Sender, class Signal, class Receiver, class Slot>
+    QMetaObject::Connection connect(const QPointer<Sender> &sender, Signal signal,
+                                    Receiver *receiver, Slot slot)
+    {
+        return connect(sender.data(), signal, receiver, std::move(slot));
+    }
+    // The same for a sender held by QPointer.
+    template <class Sender, class Signal, class Receiver, class Slot>
+    QMetaObject::Connection connect(const QPointer<Sender> &sender, Signal signal,
+                                    Receiver *receiver, Slot slot)
+    {
+        return connect(sender.data(), signal, receiver, std::move(slot));
     }
     FailureHandler &failures() const;
 
@@ -62,6 +76,9 @@ protected:
     virtual void closedByFrame();
     // The window and its controls are gone; drop pointers into them.
     virtual void unloaded() {}
+    // The zoom factor changed and the controls were placed and sized again; what the
+    // screen drew for the old size (a picture, a font it keeps) is made again here.
+    virtual void zoomed() {}
 
 private:
     void attachWindow(QWidget *window);

@@ -69,8 +69,7 @@ Screen *ScreenManager::show(const QString &name)
         if (!window->isVisible() && window->screen())
             window->setGeometry(window->screen()->availableGeometry());
         window->showMaximized();
-    }
-    else
+    } else
         window->show();
     window->raise();
     window->activateWindow();
@@ -125,4 +124,14 @@ bool ScreenManager::isVisible(const QString &name) const
 {
     const Screen *screen = m_instances.value(name);
     return screen && screen->isVisible();
+}
+
+QList<Screen *> ScreenManager::loadedScreens() const
+{
+    QList<Screen *> out;
+    for (Screen *screen : m_instances) {
+        if (screen && screen->isLoaded())
+            out << screen;
+    }
+    return out;
 }

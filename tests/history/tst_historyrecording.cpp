@@ -149,10 +149,10 @@ private Q_SLOTS:
         scoreExam(f, 1, 66, QStringLiteral("Alice Moreau"));
         previous = f.control<QLabel>(QStringLiteral("lblPreviousScore"));
         QVERIFY(previous->isVisible());
-        QVERIFY2(
-            previous->text().startsWith(QStringLiteral("Previous score on this exam: 705/1000 (%1")
-                                            .arg(ScoreExam::dateText(firstTaken.date()))),
-            qPrintable(previous->text()));
+        QVERIFY2(previous->text() == QStringLiteral("Previous score: 705/1000 on %1")
+                                         .arg(ScoreExam::dateText(firstTaken.date())),
+                 qPrintable(previous->text()));
+        QVERIFY(previous->fontMetrics().horizontalAdvance(previous->text()) <= previous->width());
         // The label sits in free space: it overlaps none of the sheet's own controls.
         for (QWidget *other : f.sheetWindow()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (other != previous && other->isVisible())

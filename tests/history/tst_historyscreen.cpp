@@ -178,7 +178,7 @@ private Q_SLOTS:
         auto *exam1 = qobject_cast<QLineSeries *>(all[1]);
         QCOMPARE(exam1->points(), (QList<QPointF>{{1, 642}, {2, 768}, {3, 700}}));
         auto *pass = qobject_cast<QLineSeries *>(all[3]);
-        QCOMPARE(pass->points(), (QList<QPointF>{{1, 700}, {3, 700}}));
+        QCOMPARE(pass->points(), (QList<QPointF>{{0.5, 700}, {3.5, 700}}));
 
         chooseExam(QStringLiteral("Exam #2"));
         QCOMPARE(chart(QStringLiteral("scoreChart"))->series().size(), 2);
