@@ -21,7 +21,7 @@ struct BankIssue
         Exhibits,     // a named exhibit is not beside the bank
         Integrity,    // the file itself is damaged (PRAGMA integrity_check)
         YesValue,     // key marks store Yes as more than one value
-        EmptyText,    // a question or answer the candidate would see blank (warning)
+        EmptyText,    // a question the candidate would see blank (warning)
     };
 
     Severity severity = Severity::Error;

@@ -46,6 +46,19 @@ public:
     QCheckBox *m_box = nullptr;
 };
 
+// An object whose own event handler fails, with nothing of Qt's own between it and notify().
+class Thrower : public QObject
+{
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw AppError(ErrorCode::TableNotFound,
+                           QStringLiteral("Table 'exam1' not found in 'drova09.mdb'."));
+        return QObject::event(event);
+    }
+};
+
 // Records what reaches the application's last-resort handler.
 struct Backstop
 {
@@ -125,19 +138,18 @@ private Q_SLOTS:
         QVERIFY(boxes.shown.isEmpty());
     }
 
-    void anExceptionInAnEventHandlerDoesNotEscapeTheEventLoop()
+    // Our handlers catch their own failures; should one still slip through to the event
+    // loop, the application reports it rather than letting it unwind further.
+    void whatSlipsThroughIsStillReported()
     {
         ScriptedMessageBoxes boxes;
         QList<int> exitCodes;
         FailureHandler handler(boxes, [&](int code) { exitCodes << code; });
         auto *app = static_cast<TarnwickApplication *>(QCoreApplication::instance());
         app->setFailureHandler(&handler);
-        QPushButton button;
-        QObject::connect(&button, &QPushButton::clicked, [] {
-            throw AppError(ErrorCode::TableNotFound,
-                           QStringLiteral("Table 'exam1' not found in 'drova09.mdb'."));
-        });
-        QTest::mouseClick(&button, Qt::LeftButton);
+        Thrower thrower;
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&thrower, &event);
         app->setFailureHandler(nullptr);
         QCOMPARE(exitCodes, QList<int>{1});
         QCOMPARE(boxes.shown.size(), 1);
