@@ -107,10 +107,11 @@ QWidget *HistoryScreen::createWindow()
     layout->addWidget(split, 1);
     layout->addWidget(m_status);
 
-    connect(m_examFilter, &QComboBox::currentIndexChanged, this, &HistoryScreen::applyFilters);
-    connect(m_nameFilter, &QLineEdit::textChanged, this, &HistoryScreen::applyFilters);
-    connect(m_export, &QPushButton::clicked, this, &HistoryScreen::exportCsv);
-    connect(m_clear, &QPushButton::clicked, this, &HistoryScreen::clearHistory);
+    connect(m_examFilter.data(), &QComboBox::currentIndexChanged, this,
+            &HistoryScreen::applyFilters);
+    connect(m_nameFilter.data(), &QLineEdit::textChanged, this, &HistoryScreen::applyFilters);
+    connect(m_export.data(), &QPushButton::clicked, this, &HistoryScreen::exportCsv);
+    connect(m_clear.data(), &QPushButton::clicked, this, &HistoryScreen::clearHistory);
     connect(close, &QPushButton::clicked, this, &HistoryScreen::closeScreen);
     return window;
 }
