@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
 #include <limits>
 
 namespace {
@@ -36,6 +39,7 @@ BankSource BankSourceReader::read()
 {
     m_source = BankSource();
     m_errors.clear();
+    m_examIndex = {};
 
     const QString file = sourcePath(QStringLiteral("bank.yaml"));
     const std::optional<YAML::Node> root = load(file);
@@ -68,6 +72,7 @@ BankSource BankSourceReader::read()
                   .arg(BankSchema::examCount));
         return m_source;
     }
+    preload(*exams);
     QMap<int, YAML::Node> examKeys;
     for (auto it = exams->begin(); it != exams->end(); ++it) {
         const std::optional<qint64> number =
@@ -89,24 +94,63 @@ BankSource BankSourceReader::read()
         readExam(file, it->first, it->second);
     }
     checkCategoryCoverage(file, examKeys);
+    m_preloaded.clear();
     return m_source;
+}
+
+BankSourceReader::Loaded BankSourceReader::parse(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {std::nullopt,
+                SourceError{file, 0, QStringLiteral("cannot read the file: %1").arg(in.errorString())}};
+    try {
+        return {YAML::Load(in.readAll().toStdString()), std::nullopt};
+    } catch (const YAML::Exception &e) {
+        return {std::nullopt,
+                SourceError{file, lineOf(e.mark),
+                            QStringLiteral("not valid YAML: %1").arg(QString::fromStdString(e.msg))}};
+    }
+}
+
+void BankSourceReader::preload(const YAML::Node &exams)
+{
+    QStringList files;
+    for (auto exam = exams.begin(); exam != exams.end(); ++exam) {
+        if (!exam->second.IsMap() || !exam->second["files"].IsSequence())
+            continue;
+        for (const YAML::Node &item : exam->second["files"]) {
+            const QString path = item.IsScalar() ? sourcePath(scalarOf(item).trimmed()) : QString();
+            if (!path.isEmpty() && !files.contains(path) && QFileInfo(path).isFile())
+                files << path;
+        }
+    }
+    // Parsing the YAML is most of a large build; the files parse side by side.
+    const qsizetype threads =
+        std::min<qsizetype>(files.size(), std::max(1u, std::thread::hardware_concurrency()));
+    if (threads < 2)
+        return;
+    std::vector<Loaded> loaded(std::size_t(files.size()));
+    {
+        std::vector<std::future<void>> workers;
+        for (qsizetype t = 0; t < threads; ++t)
+            workers.push_back(std::async(std::launch::async, [&, t] {
+                for (qsizetype i = t; i < files.size(); i += threads)
+                    loaded[std::size_t(i)] = parse(files.at(i));
+            }));
+        for (auto &worker : workers)
+            worker.get();
+    }
+    for (qsizetype i = 0; i < files.size(); ++i)
+        m_preloaded.insert(files.at(i), std::move(loaded[std::size_t(i)]));
 }
 
 std::optional<YAML::Node> BankSourceReader::load(const QString &file)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        m_errors.append(
-            {file, 0, QStringLiteral("cannot read the file: %1").arg(in.errorString())});
-        return std::nullopt;
-    }
-    try {
-        return YAML::Load(in.readAll().toStdString());
-    } catch (const YAML::Exception &e) {
-        error(file, e.mark,
-              QStringLiteral("not valid YAML: %1").arg(QString::fromStdString(e.msg)));
-        return std::nullopt;
-    }
+    Loaded loaded = m_preloaded.contains(file) ? m_preloaded.take(file) : parse(file);
+    if (loaded.error)
+        m_errors.append(*loaded.error);
+    return loaded.node;
 }
 
 bool BankSourceReader::entries(const QString &file, const YAML::Node &map, const QString &what,
@@ -254,13 +298,19 @@ void BankSourceReader::readQuestionFile(int exam, const QString &file,
         error(file, list->Mark(), QStringLiteral("'questions' must be a list"));
         return;
     }
+    if (m_examIndex.exam != exam) {
+        // The IDs already read for this exam, so a repeated one is found without a search.
+        m_examIndex = {exam, {}};
+        for (qsizetype i = 0; i < out.size(); ++i)
+            m_examIndex.rows.insert(out.at(i).id, i);
+    }
     for (const YAML::Node &item : *list) {
         std::optional<BankSource::Question> question = readQuestion(file, item);
         if (!question)
             continue;
-        const auto first = std::find_if(out.cbegin(), out.cend(),
-                                        [&](const auto &q) { return q.id == question->id; });
-        if (first != out.cend()) {
+        const auto known = m_examIndex.rows.constFind(question->id);
+        if (known != m_examIndex.rows.cend()) {
+            const BankSource::Question *first = &out.at(*known);
             m_errors.append({file, question->line,
                              QStringLiteral("duplicate id %1 in exam %2 (first at %3:%4)")
                                  .arg(question->id)
@@ -269,6 +319,7 @@ void BankSourceReader::readQuestionFile(int exam, const QString &file,
                                  .arg(first->line)});
             continue;
         }
+        m_examIndex.rows.insert(question->id, out.size());
         out.append(*question);
     }
 }

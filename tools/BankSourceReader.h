@@ -26,6 +26,13 @@ private:
     // Key name -> (key node, value node) of one mapping.
     using Entries = QHash<QString, std::pair<YAML::Node, YAML::Node>>;
 
+    struct Loaded
+    {
+        std::optional<YAML::Node> node;
+        std::optional<SourceError> error;
+    };
+    static Loaded parse(const QString &file);
+    void preload(const YAML::Node &exams);
     std::optional<YAML::Node> load(const QString &file);
     bool entries(const QString &file, const YAML::Node &map, const QString &what,
                  const QStringList &allowed, Entries &out);
@@ -54,4 +61,10 @@ private:
     QString m_sourceDir;
     BankSource m_source;
     QList<SourceError> m_errors;
+    QHash<QString, Loaded> m_preloaded; // question files parsed ahead, by path
+    struct
+    {
+        int exam = 0;
+        QHash<qint32, qsizetype> rows; // id -> position in the exam's questions
+    } m_examIndex;
 };

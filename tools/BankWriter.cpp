@@ -127,6 +127,11 @@ void BankWriter::write(const BankSource &source, const QString &outFile)
         db.exec(QStringLiteral("BEGIN"));
         for (const QString &statement : BankSchema::createStatements())
             db.exec(statement);
+        // The draw reads every ID of an exam table; this covering index spares it reading
+        // every question's texts, which counts in a pool of thousands. Its order is the
+        // stored order, since ID is the rowid.
+        for (int exam = 1; exam <= BankSchema::examCount; ++exam)
+            db.exec(QStringLiteral("CREATE INDEX [%1_ids] ON [%1] (ID)").arg(BankSchema::examTable(exam)));
         insertTestInformation(db, source.testInformation);
         insertCategories(db, source.categories);
         for (auto exam = source.exams.cbegin(); exam != source.exams.cend(); ++exam)

@@ -10,6 +10,7 @@
 #include "shell/QtMessageBoxes.h"
 #include "shell/SingleCopy.h"
 #include "shell/TarnwickApplication.h"
+#include "shell/zoom/Zoom.h"
 
 #include <QLoggingCategory>
 #include <cstdlib>
@@ -34,7 +35,7 @@ const char *originText(BankLocation::Origin origin)
     case BankLocation::Origin::NotUsable:
         break;
     }
-    return "nowhere";
+    return "";
 }
 
 } // namespace
@@ -67,12 +68,15 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     // bank that cannot be used fails there as before, with the reason found now.
     const BankLocation bank = BankLocator(edition.bankFile, BankLocator::standardPlaces()).locate();
     context.setBankFile(bank.file);
-    if (!bank.usable())
+    if (bank.usable()) {
+        qCInfo(startLog).noquote()
+            << "Question bank:" << bank.file << "-" << originText(bank.origin);
+        if (!bank.problem.isEmpty())
+            qCWarning(startLog).noquote() << bank.problem;
+    } else {
         failures.explain(int(ErrorCode::BankFileNotFound), bank.problem);
-    qCInfo(startLog).noquote() << "Question bank:" << (bank.usable() ? bank.file : bank.problem)
-                               << "-" << originText(bank.origin);
-    if (bank.usable() && !bank.problem.isEmpty())
-        qCWarning(startLog).noquote() << bank.problem;
+        qCWarning(startLog).noquote() << "No question bank:" << bank.problem;
+    }
 
     SingleCopy copy(context);
     if (!copy.claim())
@@ -80,6 +84,9 @@ int runTarnwick(int argc, char **argv, const EditionSettings &edition,
     registerProgramScreens(context.screens(), context.edition());
     installHistoryRecorder(context);
     app.setFailureHandler(&failures);
+    // The last run's zoom, before the first window is made.
+    context.zoom().restore();
+    context.zoom().listenForKeys();
 
     int code = EXIT_FAILURE;
     if (failures.guard([&] { context.screens().show(MainWindow::screenName); })) {

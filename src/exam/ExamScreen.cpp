@@ -2,10 +2,18 @@
 
 #include "bank/BankConnection.h"
 #include "bank/BankSchema.h"
+#include "bank/RecordTableModel.h"
 #include "bank/RecordView.h"
 #include "bank/draw/DrawQuestions.h"
+#include "exam/AnswerOption.h"
 #include "exam/ClickableLabel.h"
+#include "exam/ClockWarningStyle.h"
+#include "exam/EndExamGuard.h"
+#include "exam/ExamAccessibility.h"
+#include "exam/ExamKeys.h"
 #include "exam/ExamQueries.h"
+#include "exam/FocusMark.h"
+#include "exam/ItemReviewScreen.h"
 #include "exam/viewers/AnswerPeekScreen.h"
 #include "exam/viewers/ExhibitViewerScreen.h"
 #include "shell/AppContext.h"
@@ -15,6 +23,7 @@
 #include "shell/MainWindow.h"
 #include "shell/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,7 +112,7 @@ QWidget *ExamScreen::createWindow()
         m_checks[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
         Twips::place(m_checks[i], 240, checkTops[i], 375, 495);
 
-        m_options[i] = new QRadioButton(window);
+        m_options[i] = new AnswerOption(window);
         m_options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         Twips::place(m_options[i], 240, answerTops[i], 375, 375);
         connect(m_options[i], &QRadioButton::clicked, this, [this, i] { selectOption(i + 1); });
@@ -126,7 +135,7 @@ QWidget *ExamScreen::createWindow()
 
     auto *end = addButton(window, QStringLiteral("cmdEndExam"), QStringLiteral("&End Exam"), 2400,
                           6600, 5175, 495);
-    connect(end, &QPushButton::clicked, this, &ExamScreen::endExam);
+    connect(end, &QPushButton::clicked, this, [this] { requestEndExam(); });
     auto *peek = addButton(window, QStringLiteral("Command1"), QStringLiteral("Show Answer Now !"),
                            7920, 6600, 2535, 615);
     connect(peek, &QPushButton::clicked, this, &ExamScreen::showAnswer);
@@ -154,7 +163,38 @@ QWidget *ExamScreen::createWindow()
 
     m_peek = new RecordView(bank, RecordView::Kind::Updatable, window);
     m_peek->setObjectName(QStringLiteral("Data1"));
+    createAdditions(window);
     return window;
+}
+
+void ExamScreen::createAdditions(QWidget *window)
+{
+    // In the free column right of the answers and of "Show Answer Now !"; no design control
+    // moves for them.
+    m_markForReview = new QCheckBox(QStringLiteral("&Mark for review"), window);
+    m_markForReview->setObjectName(QStringLiteral("chkMarkForReview"));
+    Twips::place(m_markForReview, 10560, 2640, 2400, 375);
+    connect(m_markForReview, &QCheckBox::clicked, this, &ExamScreen::setMarkedForReview);
+
+    auto *review = addButton(window, QStringLiteral("cmdItemReview"),
+                             QStringLiteral("&Item Review"), 10560, 6600, 2055, 615);
+    connect(review, &QPushButton::clicked, this, &ExamScreen::openItemReview);
+
+    // Right of the clock; shown from the first warning on.
+    m_timeNotice =
+        addLabel(window, QStringLiteral("lblTimeNotice"), QString(), 10440, 120, 2400, 465);
+    m_timeNotice->setVisible(false);
+
+    m_allMarks = new RecordTableModel(
+        m_questions,
+        {QStringLiteral("ID"), QStringLiteral("correctanswer1"), QStringLiteral("correctanswer2"),
+         QStringLiteral("correctanswer3"), QStringLiteral("correctanswer4")},
+        window);
+    connect(m_questions, &RecordView::currentRowChanged, this, &ExamScreen::showReviewMark);
+
+    ExamKeys::install(*this, window);
+    ExamAccessibility::install(*this, window, m_questions);
+    new FocusMark(window);
 }
 
 void ExamScreen::load()
@@ -167,6 +207,7 @@ void ExamScreen::load()
     }
     m_timer->setInterval(1000);
     m_timer->start();
+    state.examTimedOut = false;
 
     state.questionNumber += 1;
     showQuestionNumber();
@@ -197,6 +238,9 @@ bool ExamScreen::openQuestions()
     const QString bank = context().bankFile();
     const int number = exam();
     const qsizetype count = context().edition().drawCount;
+    // Marks for review belong to the questions of this draw only.
+    m_flags.clear();
+
     const QuestionDraw::Result drawn = DrawQuestions(bank, number, count, context().random());
     if (drawn.outcome != QuestionDraw::Outcome::Drawn) {
         const bool ownCheck = drawn.outcome == QuestionDraw::Outcome::TooFewInRange;
@@ -230,6 +274,13 @@ void ExamScreen::openRecordViews()
     m_peek->refresh();
 }
 
+void ExamScreen::zoomed()
+{
+    // Every tick sets the clock's font again; it must be the one for the new size.
+    if (m_clock)
+        m_clockFont = m_clock->font();
+}
+
 void ExamScreen::unloaded()
 {
     m_id = nullptr;
@@ -244,6 +295,9 @@ void ExamScreen::unloaded()
     m_timer = nullptr;
     m_questions = nullptr;
     m_peek = nullptr;
+    m_markForReview = nullptr;
+    m_timeNotice = nullptr;
+    m_allMarks = nullptr;
 }
 
 int ExamScreen::exam() const
@@ -381,10 +435,34 @@ void ExamScreen::showAnswer()
     }
 }
 
+void ExamScreen::requestEndExam(QWidget *asker)
+{
+    if (!isLoaded() || m_ended)
+        return;
+    const QString prompt = EndExamGuard::prompt(items());
+    if (!prompt.isEmpty()) {
+        m_asking = true;
+        const auto answer = context().boxes().question(
+            asker ? asker : window(), AppInfo::title(), prompt, QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::No, MessageBoxes::Icon::Question);
+        m_asking = false;
+        // The clock may have ended the exam while the question stood open.
+        if (answer != QMessageBox::Yes || m_ended)
+            return;
+    }
+    endExam();
+}
+
 void ExamScreen::endExam()
 {
     if (!isLoaded())
         return;
+    m_ended = true;
+    // A question about ending that is still open has been answered by the clock.
+    if (m_asking) {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->done(QMessageBox::No);
+    }
     // Moving away stores the marks of the question on screen.
     if (hasQuestions()) {
         m_questions->moveFirst();
@@ -396,6 +474,8 @@ void ExamScreen::endExam()
     // The peek and the viewer belong to the exam: their Return must not bring it back.
     screens.close(AnswerPeekScreen::screenName);
     screens.close(ExhibitViewerScreen::screenName);
+    // The item review goes with the exam, also when the clock ends it from there.
+    screens.discard(ItemReviewScreen::screenName);
     screens.hide(screenName);
     // The score sheet may have dropped this screen's window already.
     if (m_timer)
@@ -412,8 +492,12 @@ void ExamScreen::tick()
     const ExamCountdown::Tick next = m_countdown.tick(limit);
     m_clock->setFont(m_clockFont);
     m_clock->setText(next.caption);
-    if (next.timeUp)
+    showTimeWarning(m_warnings.tick(limit - m_countdown.ticks()));
+    Q_EMIT clockChanged();
+    if (next.timeUp) {
+        state.examTimedOut = true;
         endExam();
+    }
 }
 
 void ExamScreen::togglePause()
@@ -426,6 +510,124 @@ void ExamScreen::togglePause()
     else
         m_timer->start();
     m_pause->setText(wasRunning ? QStringLiteral("Restart Timer") : QStringLiteral("Pause Timer"));
+    Q_EMIT clockChanged();
+}
+
+bool ExamScreen::isPaused() const
+{
+    return m_timer && !m_timer->isActive() && !m_ended;
+}
+
+QString ExamScreen::timeLeftText() const
+{
+    return m_clock ? m_clock->text() : QString();
+}
+
+void ExamScreen::showTimeWarning(TimeWarnings::Level level)
+{
+    if (level == TimeWarnings::Level::None)
+        return;
+    ClockWarningStyle::apply(m_clock, level);
+    // A notice beside the clock; it takes no focus and stops nothing.
+    ClockWarningStyle::showNotice(m_timeNotice, level);
+}
+
+qint64 ExamScreen::currentId() const
+{
+    if (!hasQuestions() || m_questions->absolutePosition() < 0)
+        return 0;
+    return m_questions->value(QStringLiteral("ID")).toLongLong();
+}
+
+void ExamScreen::showReviewMark()
+{
+    if (!m_markForReview)
+        return;
+    const qint64 id = currentId();
+    m_markForReview->setEnabled(id != 0);
+    m_markForReview->setChecked(id != 0 && m_flags.isMarked(id));
+}
+
+void ExamScreen::setMarkedForReview(bool on)
+{
+    const qint64 id = currentId();
+    if (id == 0)
+        return;
+    m_flags.set(id, on);
+    showReviewMark();
+}
+
+void ExamScreen::toggleMarkedForReview()
+{
+    const qint64 id = currentId();
+    if (id != 0)
+        setMarkedForReview(!m_flags.isMarked(id));
+}
+
+ExamItems ExamScreen::items() const
+{
+    ExamItems out;
+    if (!hasQuestions() || !m_allMarks)
+        return out;
+    const int current = m_questions->absolutePosition();
+    for (int row = 0; row < m_allMarks->rowCount(); ++row) {
+        ExamItem item;
+        item.number = row + 1;
+        item.id = m_allMarks->data(m_allMarks->index(row, 0)).toLongLong();
+        // The question on screen counts as shown: its marks are stored at the next move.
+        for (int i = 0; i < 4; ++i) {
+            const bool marked =
+                row == current ? m_checks[i]->isChecked()
+                               : RecordView::isYes(m_allMarks->data(m_allMarks->index(row, i + 1)));
+            item.answered = item.answered || marked;
+        }
+        item.marked = m_flags.isMarked(item.id);
+        out << item;
+    }
+    return out;
+}
+
+void ExamScreen::chooseAnswer(int answer)
+{
+    if (!isLoaded() || answer < 1 || answer > 4)
+        return;
+    // Whichever of the pair the question shows; a click on it does the rest.
+    const int i = answer - 1;
+    if (!m_options[i]->isHidden())
+        m_options[i]->click();
+    else if (!m_checks[i]->isHidden())
+        m_checks[i]->click();
+}
+
+void ExamScreen::goToQuestion(int number)
+{
+    if (!isLoaded() || !hasQuestions() || number < 1 || number > m_questions->recordCount())
+        return;
+    int position = m_questions->absolutePosition();
+    if (position < 0) {
+        m_questions->moveFirst();
+        position = 0;
+    }
+    // Step by step like Next and Previous; only the row left first has marks to store.
+    for (; position < number - 1; ++position)
+        m_questions->moveNext();
+    for (; position > number - 1; --position)
+        m_questions->movePrevious();
+    context().state().questionNumber = number;
+    showAnswerControls();
+    showQuestionNumber();
+    noteExhibit();
+}
+
+void ExamScreen::openItemReview()
+{
+    if (!isLoaded() || m_ended)
+        return;
+    ScreenManager &screens = context().screens();
+    screens.show(ItemReviewScreen::screenName);
+    screens.hide(screenName);
+    if (auto *review = screens.instanceAs<ItemReviewScreen>(ItemReviewScreen::screenName))
+        review->refresh();
 }
 
 void ExamScreen::closedByFrame()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "exam/ExamCountdown.h"
+#include "exam/ExamItem.h"
+#include "exam/ReviewFlags.h"
+#include "exam/TimeWarnings.h"
 #include "shell/Screen.h"
 
 #include <QFont>
@@ -14,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class RecordTableModel;
 class RecordView;
 
 // Form211: the exam screen, one for exams #1 to #3. Opening clears the exam's old marks,
@@ -38,9 +42,27 @@ public:
     void showExhibit();            // Picture1
     void showAnswer();             // Command1, "Show Answer Now !"
 
+    // Beside the design's controls: the guarded End Exam, marks for review, the item review
+    // and the answer keys.
+    // cmdEndExam: asks first while questions are open; the box stands over the asker.
+    void requestEndExam(QWidget *asker = nullptr);
+    void setMarkedForReview(bool on); // chkMarkForReview
+    void toggleMarkedForReview();     // its key
+    void openItemReview();            // cmdItemReview
+    void chooseAnswer(int answer);    // keys A-D and 1-4: a click on answer 1..4
+    void goToQuestion(int number);    // 1..N, from the item review
+    ExamItems items() const;          // every drawn question, the one on screen as shown
+    bool isPaused() const;
+    QString timeLeftText() const;
+    TimeWarnings::Level timeWarning() const { return m_warnings.level(); }
+
     qint16 clockTicks() const { return m_countdown.ticks(); }
     QTimer *timer() const { return m_timer; }
     RecordView *questions() const { return m_questions; }
+
+Q_SIGNALS:
+    // After every tick and every pause or restart.
+    void clockChanged();
 
 protected:
     QWidget *createWindow() override;
@@ -48,6 +70,7 @@ protected:
     void openRecordViews() override;
     void closedByFrame() override;
     void unloaded() override;
+    void zoomed() override;
 
 private:
     int exam() const;
@@ -60,9 +83,15 @@ private:
     // ExhibitPath := the current row's diagram1.
     const QString &takeExhibitPath();
     void noteExhibit();
+    void createAdditions(QWidget *window);
+    void showReviewMark();
+    void showTimeWarning(TimeWarnings::Level level);
+    qint64 currentId() const;
 
     ExamCountdown m_countdown; // lives as long as the instance
     QFont m_clockFont;
+    ReviewFlags m_flags;     // the drawn questions' marks for review
+    TimeWarnings m_warnings; // one set per exam, like the countdown
 
     QLineEdit *m_id = nullptr;
     QLineEdit *m_type = nullptr;
@@ -76,4 +105,9 @@ private:
     QTimer *m_timer = nullptr;
     RecordView *m_questions = nullptr; // iis
     RecordView *m_peek = nullptr;      // Data1
+    QCheckBox *m_markForReview = nullptr;
+    QLabel *m_timeNotice = nullptr;
+    RecordTableModel *m_allMarks = nullptr; // every drawn row's marks, for the item review
+    bool m_ended = false;                   // End Exam has run
+    bool m_asking = false;                  // the End Exam question is open
 };

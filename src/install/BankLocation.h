@@ -21,8 +21,5 @@ struct BankLocation
     // Set when no bank can be used (names every place searched), or when an installed
     // update had to wait (the own copy was in use); empty otherwise.
     QString problem;
-    // Held for the whole run while the own copy is used: no other start replaces it.
-    std::unique_ptr<QLockFile> lock;
-
     bool usable() const { return origin != Origin::NotUsable; }
 };

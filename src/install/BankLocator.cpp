@@ -1,10 +1,12 @@
 #include "install/BankLocator.h"
 
 #include "install/UserBankCopy.h"
+#include "shell/SingleCopy.h"
 #include "shell/UserDataDir.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <filesystem>
 #include <system_error>
 
@@ -104,13 +106,14 @@ BankLocation BankLocator::useUserCopy() const
         return cannotMake(why);
 
     // A running copy of the program holds this lock for as long as it uses the bank, so an
-    // exam in progress never has its bank replaced under it.
-    auto lock = std::make_unique<QLockFile>(own + lockSuffix());
-    lock->setStaleLockTime(0);
+    // exam in progress never has its bank replaced under it. Taken here only while the copy
+    // is made; the program claims it for its run right after.
+    QLockFile lock(SingleCopy::lockFileName(own));
+    lock.setStaleLockTime(0);
     const bool ownExists = QFileInfo(own).isFile();
     // Without a copy yet, another start may be making it: give it a moment to finish.
-    if (!lock->tryLock(ownExists ? 0 : 5000)) {
-        const bool busy = lock->error() == QLockFile::LockFailedError;
+    if (!lock.tryLock(ownExists ? 0 : 5000)) {
+        const bool busy = lock.error() == QLockFile::LockFailedError;
         if (!ownExists)
             return cannotMake(busy ? QStringLiteral("another running copy of the program is "
                                                     "making it")
@@ -142,6 +145,5 @@ BankLocation BankLocator::useUserCopy() const
             location.origin = BankLocation::Origin::ReplacedCopy;
         }
     }
-    location.lock = std::move(lock);
     return location;
 }

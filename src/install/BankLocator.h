@@ -8,8 +8,8 @@
 // did. Otherwise the candidate's own copy in the per-user data folder is used; it is
 // made from the installed bank on first use, with the exhibits beside it, and replaced
 // at a later start when the installed bank has changed (a package upgrade), but never
-// while a running copy of the program holds it. Nothing is written to the installed
-// folder.
+// while a running copy of the program holds it (the one-copy lock beside the bank, which
+// each copy holds for its whole run). Nothing is written to the installed folder.
 class BankLocator
 {
 public:
@@ -30,8 +30,6 @@ public:
 
     // Beside the own copy: what it was made from (a digest of the installed bank).
     static QString stampSuffix() { return QStringLiteral(".installed"); }
-    // Beside the own copy: held by the copy of the program that uses it.
-    static QString lockSuffix() { return QStringLiteral(".running"); }
 
 private:
     QString userBank() const;

@@ -169,9 +169,9 @@ void WrongAnswerReview::load()
         window()->setWindowTitle(variant(m_exam).loadedCaption);
 
     // Questions of a larger table that were never drawn were never asked.
-    m_answers->setRecordSource(
-        DrawnQuestions::forBank(context().bankFile(), ReviewQueries::wrongAnswers(m_exam, demo),
-                                m_exam, context().edition().drawCount));
+    m_answers->setRecordSource(DrawnQuestions::forBank(context().bankFile(),
+                                                       ReviewQueries::wrongAnswers(m_exam, demo),
+                                                       m_exam, context().edition().drawCount));
     m_answers->refresh();
     m_answers->moveLast();
     m_answers->moveFirst();

@@ -5,8 +5,7 @@
 
 bool DrawnQuestions::onlyDrawnWereAsked(BankConnection &bank, int exam, int drawCount)
 {
-    return bank.columnValues(BankSchema::examTable(exam), QStringLiteral("ID")).size() >
-           drawCount;
+    return bank.columnValues(BankSchema::examTable(exam), QStringLiteral("ID")).size() > drawCount;
 }
 
 QString DrawnQuestions::narrowed(const QString &statement, int exam)

@@ -32,8 +32,8 @@ int GridsAtFullLength::fullHeight(const QTableView *grid)
     for (int row = 0; row < grid->model()->rowCount(); ++row)
         rows += grid->rowHeight(row);
     const QScrollBar *across = grid->horizontalScrollBar();
-    const bool acrossShown = grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
-                             (grid->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
-                              across->maximum() > 0);
+    const bool acrossShown =
+        grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+        (grid->horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded && across->maximum() > 0);
     return rows + 2 * grid->frameWidth() + (acrossShown ? across->sizeHint().height() : 0);
 }

@@ -16,7 +16,13 @@
 PrintOrSave::Outcome PrintOrSave::printWindow(AppContext &context, QWidget *window,
                                               const QString &what, const QString &pdfName)
 {
-    const QImage picture = window->grab().toImage();
+    return printPicture(context, window, window->grab().toImage(), what, pdfName);
+}
+
+PrintOrSave::Outcome PrintOrSave::printPicture(AppContext &context, QWidget *window,
+                                               const QImage &picture, const QString &what,
+                                               const QString &pdfName)
+{
     QString error;
     if (context.printer().print(picture, &error))
         return Outcome::Printed;

@@ -6,6 +6,7 @@
 #include <functional>
 
 class AppContext;
+class QImage;
 class QWidget;
 
 // Prints on the default printer without a dialog. When that fails (no printer is the usual
@@ -25,6 +26,9 @@ public:
     // pdfName: the default file name offered in the save dialog.
     static Outcome printWindow(AppContext &context, QWidget *window, const QString &what,
                                const QString &pdfName);
+    // The same for a picture taken of the window beforehand.
+    static Outcome printPicture(AppContext &context, QWidget *window, const QImage &picture,
+                                const QString &what, const QString &pdfName);
     // A document of pages painted by `paint`, or the PDF `save` writes.
     static Outcome printDocument(AppContext &context, QWidget *parent, const QString &what,
                                  const QString &pdfName, const PrintTarget::PagePainter &paint,

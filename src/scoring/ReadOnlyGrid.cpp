@@ -2,12 +2,13 @@
 
 #include "shell/Twips.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 
 ReadOnlyGrid::ReadOnlyGrid(QAbstractItemModel *model, const QList<int> &columnTwips,
                            QWidget *parent)
-    : QTableView(parent)
+    : QTableView(parent), m_columnTwips(columnTwips)
 {
     setModel(model);
     horizontalHeader()->hide();
@@ -21,17 +22,34 @@ ReadOnlyGrid::ReadOnlyGrid(QAbstractItemModel *model, const QList<int> &columnTw
     QHeaderView *rows = verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(rowHeightFor(font()));
 
     // The last column only fills what the others leave: given its design width it would
     // keep that width beside a vertical scroll bar and push out a horizontal one.
     QHeaderView *columns = horizontalHeader();
     columns->setMinimumSectionSize(1);
     columns->setStretchLastSection(true);
-    for (int c = 0; c + 1 < columnTwips.size(); ++c) {
+    for (int c = 0; c + 1 < columnTwips.size(); ++c)
         columns->setSectionResizeMode(c, QHeaderView::Fixed);
-        setColumnWidth(c, Twips::toPixels(columnTwips[c]));
-    }
+    sizeRowsAndColumns();
+}
+
+void ReadOnlyGrid::sizeRowsAndColumns()
+{
+    int height = rowHeightFor(font());
+    if (m_levelWith)
+        height = qMax(height, rowHeightFor(m_levelWith->font()));
+    verticalHeader()->setDefaultSectionSize(height);
+    if (m_levelWith)
+        m_levelWith->verticalHeader()->setDefaultSectionSize(height);
+    for (int c = 0; c + 1 < m_columnTwips.size(); ++c)
+        setColumnWidth(c, Twips::toPixels(m_columnTwips[c]));
+}
+
+void ReadOnlyGrid::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        sizeRowsAndColumns();
 }
 
 int ReadOnlyGrid::rowHeightFor(const QFont &font)
@@ -41,9 +59,9 @@ int ReadOnlyGrid::rowHeightFor(const QFont &font)
 
 void ReadOnlyGrid::keepRowsLevel(ReadOnlyGrid *a, ReadOnlyGrid *b)
 {
-    const int height = qMax(rowHeightFor(a->font()), rowHeightFor(b->font()));
-    a->verticalHeader()->setDefaultSectionSize(height);
-    b->verticalHeader()->setDefaultSectionSize(height);
+    a->m_levelWith = b;
+    b->m_levelWith = a;
+    a->sizeRowsAndColumns();
     QScrollBar *barA = a->verticalScrollBar();
     QScrollBar *barB = b->verticalScrollBar();
     // setValue does not signal when the value is already set, so the pair cannot loop.

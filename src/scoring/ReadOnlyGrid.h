@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTableView>
 
 class QAbstractItemModel;
@@ -17,4 +18,14 @@ public:
     // Scrolling either grid scrolls the other, so row k stays beside row k.
     static void keepRowsLevel(ReadOnlyGrid *a, ReadOnlyGrid *b);
     static int rowHeightFor(const QFont &font);
+
+protected:
+    // A new font (the zoom factor changed) sizes the rows and columns again.
+    void changeEvent(QEvent *event) override;
+
+private:
+    void sizeRowsAndColumns();
+
+    QList<int> m_columnTwips;
+    QPointer<ReadOnlyGrid> m_levelWith;
 };

@@ -20,6 +20,7 @@
 #include "shell/resources/Logo.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -74,6 +75,7 @@ void ScoreSheet::initialise()
 {
     // Once per instance: showing the sheet again must show the same result.
     m_result = ScoreExam::run(context());
+    m_timedOut = context().state().examTimedOut;
     m_secondsUsed = context().state().examSecondsUsed;
     recordAttempt();
 }
@@ -136,10 +138,10 @@ QWidget *ScoreSheet::createWindow()
     window->setFont(Twips::font(QStringLiteral("MS Sans Serif"), 8.25));
     setBackground(window, Twips::packedColor(sheetGrey));
 
-    auto *picture = new QLabel(window);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    Twips::place(picture, 540, 165, 3135, 855);
-    picture->setPixmap(logoBanner(picture->size()));
+    m_picture = new QLabel(window);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    Twips::place(m_picture, 540, 165, 3135, 855);
+    m_picture->setPixmap(logoBanner(m_picture->size()));
 
     const QString verdana = QStringLiteral("Verdana");
     const QString times = QStringLiteral("Times New Roman");
@@ -209,6 +211,16 @@ QWidget *ScoreSheet::createWindow()
     Twips::place(scoreGrid, 6975, 4320, 1020, 2250);
     ReadOnlyGrid::keepRowsLevel(categoryGrid, scoreGrid);
 
+    // Below the grids, apart from the buttons: the exam ended because the time ran out.
+    QLabel *timeUp = addLabel(window, QStringLiteral("lblTimeUp"),
+                              QStringLiteral("Time ran out: the exam ended when the clock reached "
+                                             "00:00:00."),
+                              480, 6720, 7515, 375, value);
+    timeUp->setFrameShape(QFrame::Box);
+    setTextColour(timeUp, Twips::packedColor(darkRed));
+    fitLabelFont(timeUp, {timeUp->text()});
+    timeUp->setVisible(m_timedOut);
+
     QPushButton *print =
         addButton(window, QStringLiteral("cmdPrint"), QStringLiteral("&Print"), 4380);
     QPushButton *answers = addButton(window, QStringLiteral("CmdAnswers"),
@@ -260,8 +272,16 @@ void ScoreSheet::openRecordViews()
     m_categoryScoreView->refresh();
 }
 
+void ScoreSheet::zoomed()
+{
+    // The banner is drawn for its box; a new size draws it again, sharp.
+    if (m_picture)
+        m_picture->setPixmap(logoBanner(m_picture->size()));
+}
+
 void ScoreSheet::unloaded()
 {
+    m_picture = nullptr;
     m_title = m_candidate = m_date = m_time = m_passScore = m_score = m_verdict = nullptr;
     m_previousScore = nullptr;
     m_categoryView = m_categoryScoreView = nullptr;
@@ -349,9 +369,14 @@ void ScoreSheet::print()
     QWidget *sheet = window();
     if (!sheet)
         return;
-    // The page shows every category, also those the grids on screen show only when scrolled.
-    const GridsAtFullLength allRows(sheet);
-    PrintOrSave::printWindow(context(), sheet, QStringLiteral("score sheet"), pdfName());
+    QImage picture;
+    {
+        // The page shows every category, also those the grids on screen show only when
+        // scrolled; the screen itself is back as it was before any message.
+        const GridsAtFullLength allRows(sheet);
+        picture = sheet->grab().toImage();
+    }
+    PrintOrSave::printPicture(context(), sheet, picture, QStringLiteral("score sheet"), pdfName());
 }
 
 void ScoreSheet::viewWrongAnswers()

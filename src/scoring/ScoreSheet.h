@@ -50,6 +50,7 @@ protected:
     void openRecordViews() override;
     void closedByFrame() override;
     void unloaded() override;
+    void zoomed() override;
 
 private:
     QLabel *addLabel(QWidget *window, const QString &name, const QString &text, int left, int top,
@@ -62,10 +63,12 @@ private:
     void reportRecordingFailure();
 
     ScoreResult m_result;
+    bool m_timedOut = false; // the clock, not the candidate, ended the exam
     AttemptRecorder::Outcome m_recording;
     bool m_recordingFailureShown = false;
     int m_secondsUsed = 0;
 
+    QPointer<QLabel> m_picture;
     QPointer<QLabel> m_title;
     QPointer<QLabel> m_candidate;
     QPointer<QLabel> m_date;

@@ -1,13 +1,16 @@
 #include "shell/AppContext.h"
 
 #include "shell/SystemPrinter.h"
+#include "shell/UserDataDir.h"
 #include "shell/help/Registry.h"
+#include "shell/zoom/Zoom.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 
 #include <cstdlib>
 
@@ -21,6 +24,9 @@ AppContext::AppContext(EditionSettings edition, MessageBoxes &boxes)
       m_startProgram(
           [](const QString &path) { return !path.isEmpty() && QProcess::startDetached(path, {}); }),
       m_registry(std::make_unique<NoRegistry>()),
+      m_settings(std::make_unique<QSettings>(
+          QDir(userDataDir()).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat)),
+      m_zoom(std::make_unique<Zoom>(*this)),
       m_attemptRecorder(std::make_unique<NoAttemptRecorder>())
 {
 }
@@ -30,6 +36,11 @@ AppContext::~AppContext() = default;
 void AppContext::setRegistry(std::unique_ptr<Registry> registry)
 {
     m_registry = std::move(registry);
+}
+
+void AppContext::setSettings(std::unique_ptr<QSettings> settings)
+{
+    m_settings = std::move(settings);
 }
 
 QString AppContext::exhibitFile(const QString &name) const

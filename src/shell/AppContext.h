@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 
+class QSettings;
 class Registry;
+class Zoom;
 
 // Everything the screens share: the edition, the shared state, the screens and
 // the services tests replace (boxes, random source, printer, program end).
@@ -60,6 +62,12 @@ public:
     const Registry &registry() const { return *m_registry; }
     void setRegistry(std::unique_ptr<Registry> registry);
 
+    // The user's settings (the zoom factor); tests hand in a store of their own.
+    QSettings &settings() { return *m_settings; }
+    void setSettings(std::unique_ptr<QSettings> settings);
+
+    Zoom &zoom() { return *m_zoom; }
+
     // Where scored exams are kept; by default nowhere (the programs install the history).
     AttemptRecorder &attemptRecorder() { return *m_attemptRecorder; }
     void setAttemptRecorder(std::unique_ptr<AttemptRecorder> recorder)
@@ -84,5 +92,7 @@ private:
     std::function<bool(const QUrl &)> m_openUrl;
     std::function<bool(const QString &)> m_startProgram;
     std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<Zoom> m_zoom;
     std::unique_ptr<AttemptRecorder> m_attemptRecorder;
 };

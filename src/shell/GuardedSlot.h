@@ -48,6 +48,15 @@ void call(Slot &slot, Receiver *receiver, Tuple &args, std::index_sequence<I...>
 
 } // namespace Detail
 
+template <class T> T *rawPointer(T *pointer)
+{
+    return pointer;
+}
+template <class T> T *rawPointer(const QPointer<T> &pointer)
+{
+    return pointer.data();
+}
+
 // A functor for QObject::connect that runs slot on receiver through the failure handler.
 // Nothing runs once the receiver is gone, or while the handler waits for the candidate's
 // answer about a busy bank (a timer tick then is skipped).

@@ -20,6 +20,17 @@ public:
                                                 const QString &text,
                                                 QMessageBox::StandardButtons buttons,
                                                 Icon icon) = 0;
+    // A question whose safe answer is the default button, so Enter or a slip of the key
+    // picks it. Boxes that cannot tell a default apart ask as message() does.
+    virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title,
+                                                 const QString &text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton,
+                                                 Icon icon)
+    {
+        Q_UNUSED(defaultButton);
+        return message(parent, title, text, buttons, icon);
+    }
     // An input box; nullopt when cancelled or closed.
     virtual std::optional<QString> input(QWidget *parent, const QString &prompt,
                                          const QString &title, const QString &defaultText) = 0;

@@ -36,6 +36,17 @@ QMessageBox::StandardButton QtMessageBoxes::message(QWidget *parent, const QStri
     return QMessageBox::StandardButton(box.exec());
 }
 
+QMessageBox::StandardButton QtMessageBoxes::question(QWidget *parent, const QString &title,
+                                                     const QString &text,
+                                                     QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton defaultButton,
+                                                     Icon icon)
+{
+    QMessageBox box(toQt(icon), title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 std::optional<QString> QtMessageBoxes::input(QWidget *parent, const QString &prompt,
                                              const QString &title, const QString &defaultText)
 {

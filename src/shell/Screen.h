@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 
 class AppContext;
 class QCloseEvent;
@@ -35,15 +35,32 @@ public:
 
 protected:
     friend class ScreenManager;
+    friend class Zoom;
 
     // Every handler a screen connects runs through the program's failure handling, so no
     // exception travels back through Qt's code. It hides QObject::connect on purpose.
-    template <class Sender, class Signal, class Receiver, class Slot>
-    QMetaObject::Connection connect(const Sender *sender, Signal signal, Receiver *receiver,
-                                    Slot slot)
+    // Sender and receiver may be given as plain pointers or as QPointers, as with Qt's own.
+    template <class Signal, class ReceiverPointer, class Slot>
+    QMetaObject::Connection
+    connect(const typename QtPrivate::FunctionPointer<Signal>::Object *sender, Signal signal,
+            const ReceiverPointer &receiver, Slot slot)
     {
-        return QObject::connect(sender, signal, receiver,
-                                GuardedSlot::wrap(failures(), receiver, std::move(slot)));
+        auto *target = GuardedSlot::rawPointer(receiver);
+        return QObject::connect(sender, signal, target,
+                                GuardedSlot::wrap(failures(), target, std::move(slot)));
+    }
+    template <class Sender, class Signal, class Receiver, class Slot>
+    QMetaObject::Connection connect(const QPointer<Sender> &sender, Signal signal,
+                                    Receiver *receiver, Slot slot)
+    {
+        return connect(sender.data(), signal, receiver, std::move(slot));
+    }
+    // The same for a sender held by QPointer.
+    template <class Sender, class Signal, class Receiver, class Slot>
+    QMetaObject::Connection connect(const QPointer<Sender> &sender, Signal signal,
+                                    Receiver *receiver, Slot slot)
+    {
+        return connect(sender.data(), signal, receiver, std::move(slot));
     }
     FailureHandler &failures() const;
 
@@ -59,6 +76,9 @@ protected:
     virtual void closedByFrame();
     // The window and its controls are gone; drop pointers into them.
     virtual void unloaded() {}
+    // The zoom factor changed and the controls were placed and sized again; what the
+    // screen drew for the old size (a picture, a font it keeps) is made again here.
+    virtual void zoomed() {}
 
 private:
     void attachWindow(QWidget *window);

@@ -3,6 +3,7 @@
 #include "shell/Screen.h"
 #include "shell/Twips.h"
 
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 
@@ -68,8 +69,7 @@ Screen *ScreenManager::show(const QString &name)
         if (!window->isVisible() && window->screen())
             window->setGeometry(window->screen()->availableGeometry());
         window->showMaximized();
-    }
-    else
+    } else
         window->show();
     window->raise();
     window->activateWindow();
@@ -96,6 +96,10 @@ void ScreenManager::discard(const QString &name)
     screen->destroyWindow();
     // The discarded screen may be running the handler that discards it.
     screen->deleteLater();
+    // The style keeps the pieces it painted keyed by each window's palette, which the next
+    // instance of the screen does not share: without this, every exam leaves about half a
+    // megabyte of them until Qt's 10 MB pixmap cache is full. Live windows repaint cheaply.
+    QPixmapCache::clear();
 }
 
 void ScreenManager::discardAll()
@@ -120,4 +124,14 @@ bool ScreenManager::isVisible(const QString &name) const
 {
     const Screen *screen = m_instances.value(name);
     return screen && screen->isVisible();
+}
+
+QList<Screen *> ScreenManager::loadedScreens() const
+{
+    QList<Screen *> out;
+    for (Screen *screen : m_instances) {
+        if (screen && screen->isLoaded())
+            out << screen;
+    }
+    return out;
 }

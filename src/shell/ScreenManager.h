@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -41,6 +40,8 @@ public:
         return qobject_cast<T *>(instance(name));
     }
     bool isLoaded(const QString &name) const;
+    // Every screen whose window exists, shown or hidden.
+    QList<Screen *> loadedScreens() const;
     bool isVisible(const QString &name) const;
 
 private:

@@ -13,5 +13,6 @@ struct SharedState
     int passScore = 0;
     int examMinutes = 0;
     int examQuestionCount = 0;
+    bool examTimedOut = false; // the last exam ended because its time ran out
     int examSecondsUsed = 0; // the exam clock's count when the last exam ended
 };

@@ -1,16 +1,21 @@
 #include "shell/Twips.h"
 
+#include "shell/zoom/ZoomLayout.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
 #include <QWidget>
-
 #include <cmath>
 
 namespace Twips {
 
 namespace {
+
+const char *const placedProperty = "tarnwickTwips";
+
+double currentZoom = 1.0;
 
 double logicalDpi()
 {
@@ -21,9 +26,24 @@ double logicalDpi()
 
 } // namespace
 
+double zoom()
+{
+    return currentZoom;
+}
+
+void setZoom(double factor)
+{
+    currentZoom = factor;
+}
+
+int toPixels(int twips, double dpi, double zoom)
+{
+    return int(std::lround(twips * dpi * zoom / 1440.0));
+}
+
 int toPixels(int twips)
 {
-    return int(std::lround(twips * logicalDpi() / 1440.0));
+    return toPixels(twips, logicalDpi(), currentZoom);
 }
 
 QRect rect(int left, int top, int width, int height)
@@ -34,10 +54,17 @@ QRect rect(int left, int top, int width, int height)
 void place(QWidget *control, int left, int top, int width, int height)
 {
     control->setGeometry(rect(left, top, width, height));
+    control->setProperty(placedProperty, QRect(left, top, width, height));
+}
+
+QRect placedAt(const QWidget *control)
+{
+    return control->property(placedProperty).toRect();
 }
 
 void applyWindowKind(QWidget *window, Screen::Kind kind)
 {
+    ZoomLayout::markBuilt(window, currentZoom);
     switch (kind) {
     case Screen::Kind::FullScreen:
         window->setWindowFlags(Qt::Window);
@@ -75,7 +102,7 @@ QFont font(const QString &family, double points, bool bold)
     // Names in Chinese or Japanese: the mapped families have no such letters, so the set-up's
     // CJK family stands behind each of them.
     f.setFamilies({mapFamily(family), cjkFallbackFamily});
-    f.setPointSizeF(points);
+    f.setPointSizeF(points * currentZoom);
     f.setBold(bold);
     return f;
 }

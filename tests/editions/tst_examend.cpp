@@ -169,8 +169,8 @@ private Q_SLOTS:
         setDiagram(QStringLiteral("exam1"), 1, QStringLiteral("first.png"));
         ExamScreen *exam = startExam();
         QVERIFY(exam);
-        click(examScreen, open == peekScreen ? QStringLiteral("Command1")
-                                             : QStringLiteral("Picture1"));
+        click(examScreen,
+              open == peekScreen ? QStringLiteral("Command1") : QStringLiteral("Picture1"));
         QVERIFY(screens().isVisible(open));
         QVERIFY(!exam->window()->isVisible());
         if (open == peekScreen)

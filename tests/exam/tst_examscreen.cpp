@@ -1,17 +1,10 @@
-#include "FirstPickRandom.h"
-#include "ScriptedMessageBoxes.h"
-#include "StandInScreen.h"
-#include "TestBank.h"
-#include "WorkingFolder.h"
+#include "ExamScreenFixture.h"
 #include "bank/RandomSource.h"
 #include "bank/RecordView.h"
 #include "bank/SqliteDatabase.h"
 #include "exam/ClickableLabel.h"
 #include "exam/ExamScreen.h"
-#include "exam/ExamScreens.h"
-#include "exam/viewers/ViewerScreens.h"
 #include "shell/AppContext.h"
-#include "shell/ShellScreens.h"
 #include "shell/Twips.h"
 
 #include <QCheckBox>
@@ -33,84 +26,13 @@ public:
     quint32 bounded(quint32 bound) override { return bound - 1; }
 };
 
-using Marks = TestBank::Marks;
-
 } // namespace
 
-class TestExamScreen : public QObject
+class TestExamScreen : public QObject, private ExamScreenFixture
 {
     Q_OBJECT
 
 private:
-    WorkingFolder m_folder;
-    std::unique_ptr<ScriptedMessageBoxes> m_boxes;
-    std::unique_ptr<AppContext> m_context;
-    int m_scoreSheets = 0;
-
-    QString bankPath() const { return m_context->bankFile(); }
-
-    // A bank with 95 single-answer questions (IDs 1..95) in every exam table; exam 2 and 3
-    // get IDs 1001.. and 2001.. so their rows are told apart.
-    void makeBank(const EditionSettings &edition, int questions = 95)
-    {
-        TestBank::createWithExams(edition.bankFile, questions);
-    }
-
-    void start(const EditionSettings &edition, int questions = 95, bool makeNewBank = true)
-    {
-        m_boxes = std::make_unique<ScriptedMessageBoxes>();
-        m_context = std::make_unique<AppContext>(edition, *m_boxes);
-        m_context->setRandomSource(std::make_unique<FirstPickRandom>());
-        if (makeNewBank)
-            makeBank(edition, questions);
-        registerShellScreens(m_context->screens());
-        registerExamScreens(m_context->screens());
-        registerViewerScreens(m_context->screens());
-        m_context->screens().registerScreen(QStringLiteral("Form3"), [this](AppContext &c) {
-            return std::make_unique<StandInScreen>(c, QStringLiteral("Form3"), &m_scoreSheets);
-        });
-        m_context->screens().show(QStringLiteral("Form1"));
-    }
-
-    ExamScreen *open(int exam = 1)
-    {
-        m_context->state().currentExam = exam;
-        m_context->screens().show(ExamScreen::screenName);
-        auto *screen = exam1Screen();
-        // Ticks come only from the tests: the real timer stays active but never fires here.
-        screen->timer()->setInterval(24 * 3600 * 1000);
-        return screen;
-    }
-    ExamScreen *exam1Screen()
-    {
-        return m_context->screens().instanceAs<ExamScreen>(ExamScreen::screenName);
-    }
-    template <class T> T *control(const QString &name)
-    {
-        auto *found = exam1Screen()->window()->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QPlainTextEdit *textBox(int index)
-    {
-        const auto boxes =
-            exam1Screen()->window()->findChildren<QPlainTextEdit *>(QStringLiteral("text2"));
-        for (QPlainTextEdit *box : boxes) {
-            if (box->property("index").toInt() == index)
-                return box;
-        }
-        qFatal("no text2(%d)", index);
-    }
-    qint64 shownId() { return control<QLineEdit>(QStringLiteral("Text1"))->text().toLongLong(); }
-    QString shownNumber() { return control<QLabel>(QStringLiteral("LblRec_Count"))->text(); }
-    QCheckBox *check(int i) { return control<QCheckBox>(QStringLiteral("Check%1").arg(i)); }
-    QRadioButton *option(int i) { return control<QRadioButton>(QStringLiteral("Option%1").arg(i)); }
-    void click(const QString &name) { QTest::mouseClick(control<QWidget>(name), Qt::LeftButton); }
-    Marks storedMarks(qint64 id, int exam = 1)
-    {
-        return TestBank::marks(bankPath(), QStringLiteral("exam%1").arg(exam), id);
-    }
     QList<qint64> drawOrder()
     {
         SqliteDatabase db(bankPath(), SqliteDatabase::Mode::ReadOnly);
@@ -133,16 +55,8 @@ private:
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_folder.enter()); }
     void cleanupTestCase() { m_folder.leave(); }
-    void init()
-    {
-        m_scoreSheets = 0;
-        start(EditionSettings::full());
-    }
-    void cleanup()
-    {
-        m_context.reset();
-        m_boxes.reset();
-    }
+    void init() { start(EditionSettings::full()); }
+    void cleanup() { stop(); }
 
     void opensOnTheFirstDrawnQuestion_data()
     {

@@ -632,6 +632,23 @@ private Q_SLOTS:
         QCOMPARE(shown.pixelColor(corner + QPoint(0, 6)), QColor(Qt::white));
     }
 
+    // The candidate's own bank copy lies in the per-user folder with its exhibits beside
+    // it; a picture of the same name in the working directory is not the one shown.
+    void exhibitsLieBesideTheBankInUse()
+    {
+        start(EditionSettings::full(), true);
+        m_context->state().currentExam = 1;
+        QTemporaryDir userFolder;
+        QVERIFY(userFolder.isValid());
+        m_context->setBankFile(userFolder.filePath(QStringLiteral("drova09.mdb")));
+        writeImage(userFolder.filePath(QStringLiteral("beside.png")), QSize(40, 30), Qt::blue);
+        writeImage(QStringLiteral("beside.png"), QSize(60, 20), Qt::red);
+        m_context->state().exhibitPath = QStringLiteral("beside.png");
+        screens().show(viewerScreen);
+        QCOMPARE(viewer()->picture()->image().size(), QSize(40, 30));
+        click(viewerScreen, QStringLiteral("Command1"));
+    }
+
     void svgPicturesAreRead()
     {
         QVERIFY2(QImageReader::supportedImageFormats().contains("svg"),

@@ -1,12 +1,14 @@
 #include "install/BankLocator.h"
+#include "shell/SingleCopy.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -82,6 +84,16 @@ private:
     }
 
     // Installs a version as the package does: read-only files, the demo bank beside it.
+    // What a running copy of the program holds for its whole run.
+    std::unique_ptr<QLockFile> holdLock() const
+    {
+        auto lock = std::make_unique<QLockFile>(SingleCopy::lockFileName(own(bankName)));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0))
+            qFatal("the running copy's lock could not be taken");
+        return lock;
+    }
+
     void install(const QString &version)
     {
         setInstalledWritable(true);
@@ -198,13 +210,10 @@ private Q_SLOTS:
         if (journal)
             QVERIFY(write(own(bankName + QStringLiteral("-journal")), "hot"));
 
-        // The running copy: another start's location, with the lock it holds for its run.
-        BankLocation running;
-        if (examRunning) {
-            install(ownStampOf);
-            running = BankLocator(bankName, m_places).locate();
-            QVERIFY(running.lock);
-        }
+        // The running copy holds the one-copy lock beside its bank for its whole run.
+        std::unique_ptr<QLockFile> running;
+        if (examRunning)
+            running = holdLock();
         if (!installedVersion.isEmpty())
             install(installedVersion);
         if (startedInInstalled) {
@@ -243,11 +252,12 @@ private Q_SLOTS:
             QCOMPARE(read(own(bankName + BankLocator::stampSuffix())).trimmed(),
                      digestOf(installedVersion));
         QVERIFY(!QFileInfo::exists(own(QStringLiteral("drova009.mdb"))));
-        // The own copy is held for the run, unless the working directory's bank is used or
-        // another running copy holds it.
-        const bool ownCopyUsed =
-            found.usable() && origin != int(BankLocation::Origin::WorkingDirectory);
-        QCOMPARE(bool(found.lock), ownCopyUsed && !examRunning);
+        // The lock is the running copy's alone: the locator holds it only while it copies.
+        if (QFileInfo(m_places.userDir).isDir()) {
+            QLockFile probe(SingleCopy::lockFileName(own(bankName)));
+            probe.setStaleLockTime(0);
+            QCOMPARE(probe.tryLock(0), !examRunning);
+        }
 
         // Nothing is written where the package put its files or in the working directory.
         QCOMPARE(snapshot(m_places.installedDir), installedBefore);
@@ -265,8 +275,9 @@ private Q_SLOTS:
     void anUpgradeWaitsUntilTheRunningCopyEnds()
     {
         install(QStringLiteral("1"));
-        std::optional<BankLocation> first = BankLocator(bankName, m_places).locate();
-        QCOMPARE(int(first->origin), int(BankLocation::Origin::FirstUseCopy));
+        QCOMPARE(int(BankLocator(bankName, m_places).locate().origin),
+                 int(BankLocation::Origin::FirstUseCopy));
+        std::unique_ptr<QLockFile> first = holdLock();
 
         // The package is upgraded while the first copy is still running.
         install(QStringLiteral("2"));

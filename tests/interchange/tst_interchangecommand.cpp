@@ -97,7 +97,10 @@ void TestInterchangeCommand::importedSourcesBuildAndCheck()
     // The exhibit's name came with "../../"; it lands beside the sources all the same.
     QCOMPARE(listing(dir.path()),
              (QStringList{"nested", "nested/src", "nested/src/bank.yaml", "nested/src/exam1",
-                          "nested/src/exam1/switching-2.yaml", "nested/src/exam1/switching-3.yaml",
+                          "nested/src/exam1/switching-Bridging.yaml",
+                          "nested/src/exam1/switching-Security.yaml",
+                          "nested/src/exam1/switching-Spanning_tree.yaml",
+                          "nested/src/exam1/switching-Switching_basics.yaml",
                           "nested/src/exam1/switching.yaml", "nested/src/exhibits",
                           "nested/src/exhibits/topology_one.png"}));
 
@@ -138,10 +141,12 @@ void TestInterchangeCommand::importAddsToExistingSources()
     QVERIFY2(again.exitCode == 0, qPrintable(again.out + again.err));
 
     const QString bankYaml = QString::fromUtf8(contents(QDir(sources).filePath("bank.yaml")));
-    QVERIFY2(bankYaml.contains(QLatin1String("exam2/questions.yaml")) &&
-                 bankYaml.contains(QLatin1String("exam2/switching.yaml")) &&
-                 bankYaml.contains(QLatin1String("exam2/switching-2.yaml")),
-             qPrintable(bankYaml));
+    // One file per category of the input; the second import gets names of its own.
+    for (const char *file : {"exam2/questions.yaml", "exam2/switching-Switching_basics.yaml",
+                             "exam2/switching-Spanning_tree.yaml",
+                             "exam2/switching-Switching_basics-2.yaml",
+                             "exam2/switching-Spanning_tree-2.yaml"})
+        QVERIFY2(bankYaml.contains(QLatin1String(file)), qPrintable(bankYaml));
     const QString bank = dir.filePath(QStringLiteral("bank.mdb"));
     const ToolRun build = runTool({QStringLiteral("build"), sources, bank});
     // Exam 1 has no question in the two new categories: the builder says so, nothing else.

@@ -23,9 +23,12 @@ public:
     bool print(const QImage &picture, QString *) override
     {
         last = picture;
+        if (whilePrinting)
+            whilePrinting();
         return true;
     }
     QImage last;
+    std::function<void()> whilePrinting;
 };
 
 // True when the band holds a pixel much darker than the grid's white: a letter or digit.
@@ -90,33 +93,40 @@ private Q_SLOTS:
         reference.setAlignment(label->alignment());
         reference.resize(label->size());
         const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage printed = printer->last.copy(label->geometry())
-                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage printed =
+            printer->last.copy(label->geometry()).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(printed.size(), expected.size());
         QVERIFY2(printed == expected, "the printed name differs from the name as plain text");
     }
 
-    // The grids show nine or so rows on screen; the page shows all ten categories.
+    // The grids show nine or so rows on screen; the page shows every category.
     void everyCategoryIsPrinted()
     {
-        auto f = sheetFor(QStringLiteral("Alice Moreau"), 10);
+        constexpr int count = 12;
+        auto f = sheetFor(QStringLiteral("Alice Moreau"), count);
         auto *categories = f->control<QTableView>("DBGrid1");
         auto *results = f->control<QTableView>("DBGrid2");
-        QCOMPARE(categories->model()->rowCount(), 10);
+        QCOMPARE(categories->model()->rowCount(), count);
         const int rowHeight = categories->rowHeight(0);
         const QRect onScreen = categories->geometry();
-        QVERIFY2(10 * rowHeight + 2 * categories->frameWidth() > onScreen.height(),
+        // The last row lies wholly below the grid as it stands on screen.
+        QVERIFY2(categories->frameWidth() + (count - 1) * rowHeight > onScreen.height(),
                  "the fixture must have more categories than the grid shows");
 
         PictureKeeper *printer = keepPrints(*f);
+        // While the page prints (and any message about it shows) the screen is as designed.
+        QRect whilePrinting;
+        printer->whilePrinting = [&] { whilePrinting = categories->geometry(); };
         QTest::mouseClick(f->control<QPushButton>("cmdPrint"), Qt::LeftButton);
         QVERIFY(!printer->last.isNull());
+        QCOMPARE(whilePrinting, onScreen);
 
-        // The band of the tenth row, inside each grid's left and right edges.
+        // The band of the last row, inside each grid's left and right edges.
         for (QTableView *grid : {categories, results}) {
             const int frame = grid->frameWidth();
-            const QRect row(grid->x() + frame + 1, grid->y() + frame + 9 * rowHeight + 2,
+            const QRect row(grid->x() + frame + 1, grid->y() + frame + (count - 1) * rowHeight + 2,
                             grid->width() - 2 * frame - 2, rowHeight - 4);
+            QVERIFY(row.top() > onScreen.bottom());
             QVERIFY2(holdsText(printer->last, row), qPrintable(grid->objectName()));
         }
         // On screen the grids stand as designed again.

@@ -3,6 +3,7 @@
 #include "exam/ExamScreen.h"
 #include "exam/ExamScreens.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
@@ -87,6 +88,57 @@ private Q_SLOTS:
         QCOMPARE(f.labelText("Label1"), QStringLiteral("Congratulations!"));
         QCOMPARE(f.categoryScoreRows().size(), 5);
         QVERIFY(f.categoryScoreRows().endsWith(QStringLiteral("19|19|100")));
+    }
+
+    // The score sheet says so, in a place of its own, when the clock ended the exam; marks
+    // for review end with the exam that had them.
+    void timeOutIsToldOnTheScoreSheet_data()
+    {
+        QTest::addColumn<bool>("byClock");
+        QTest::newRow("ended by the clock") << true;
+        QTest::newRow("ended by End Exam") << false;
+    }
+
+    void timeOutIsToldOnTheScoreSheet()
+    {
+        QFETCH(bool, byClock);
+        ScoringFixture f(EditionSettings::demo(), 5);
+        registerExamScreens(f.context().screens());
+        ScreenManager &screens = f.context().screens();
+        f.addQuestions(1, TestBank::standardQuestions(20, 5));
+        screens.show(QStringLiteral("Form1"));
+        ExamScreen *screen = startExam(f, 1);
+        screen->timer()->setInterval(24 * 3600 * 1000); // ticks come from the test
+        screen->toggleMarkedForReview();
+        f.boxes().messageAnswers.enqueue(QMessageBox::Yes);
+        if (byClock) {
+            for (int n = 0; n < 1200; ++n)
+                screen->tick();
+        } else {
+            QTest::mouseClick(
+                screen->window()->findChild<QPushButton *>(QStringLiteral("cmdEndExam")),
+                Qt::LeftButton);
+        }
+        QVERIFY(f.sheet() && f.sheet()->window()->isVisible());
+        auto *timeUp = f.control<QLabel>(QStringLiteral("lblTimeUp"));
+        QVERIFY(timeUp);
+        QCOMPARE(timeUp->isVisible(), byClock);
+        QCOMPARE(timeUp->text(),
+                 QStringLiteral("Time ran out: the exam ended when the clock reached 00:00:00."));
+        // Clear of every control of the sheet, those shown only at times included.
+        for (QWidget *other :
+             f.sheetWindow()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != timeUp)
+                QVERIFY2(!other->geometry().intersects(timeUp->geometry()),
+                         qPrintable(other->objectName()));
+        }
+
+        QTest::mouseClick(f.control<QPushButton>(QStringLiteral("CmdExit")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ExamScreen *next = startExam(f, 1);
+        QVERIFY(!f.context().state().examTimedOut);
+        for (const ExamItem &item : next->items())
+            QVERIFY(!item.marked);
     }
 };
 

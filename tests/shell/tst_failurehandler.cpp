@@ -95,6 +95,24 @@ private Q_SLOTS:
         QVERIFY(boxes.shown.first().text.contains(description));
     }
 
+    // The start knows where it looked for the bank; the open that fails does not.
+    void anExplanationReplacesTheDescriptionOfItsErrorOnly()
+    {
+        ScriptedMessageBoxes boxes;
+        FailureHandler handler(boxes, [](int) {});
+        const QString searched = QStringLiteral("Could not find file 'drova09.mdb' (looked in /a, "
+                                                "/b and /c).");
+        handler.explain(int(ErrorCode::BankFileNotFound), searched);
+        handler.guard([] {
+            throw AppError(ErrorCode::BankFileNotFound, QStringLiteral("Could not find file"));
+        });
+        handler.guard([] { throw AppError(ErrorCode::TableNotFound, QStringLiteral("no exam1")); });
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.at(0).text, FailureHandler::messageText(3024, searched));
+        QCOMPARE(boxes.shown.at(1).text,
+                 FailureHandler::messageText(3078, QStringLiteral("no exam1")));
+    }
+
     void normalWorkReportsNothing()
     {
         ScriptedMessageBoxes boxes;

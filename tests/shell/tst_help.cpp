@@ -384,7 +384,9 @@ private Q_SLOTS:
             << "Form31"
             << "Navigation"
             << "Text1" << true << true << "&Return" << QStringList{"HyperLink1|" + help}
-            << QStringList{"Reviews:", "Exams:", "Feed-back:", "support@tarnwick.org"};
+            << QStringList{"Reviews:", "Exams:",  "Feed-back:", "support@tarnwick.org",
+                           "During an exam:", "Mark for review", "Alt+M", "Alt+I", "Alt+T",
+                           "A, B, C, D or 1, 2, 3, 4"};
         QTest::newRow("Certification")
             << "mnuHelpSubCer"
             << "Form32"

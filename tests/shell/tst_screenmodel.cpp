@@ -73,9 +73,11 @@ private Q_SLOTS:
              {std::pair{QStringLiteral("FormT"), Screen::Kind::FullScreen},
               std::pair{QStringLiteral("DialogT"), Screen::Kind::FixedDialog},
               std::pair{QStringLiteral("SplashT"), Screen::Kind::FixedDialogNoTitle}}) {
-            m_context->screens().registerScreen(name, [this, name, kind](AppContext &c) {
-                return std::make_unique<CountingScreen>(c, name, kind, &m_instances);
-            });
+            // Copies: clang 14 cannot capture structured bindings.
+            m_context->screens().registerScreen(
+                name, [this, name = name, kind = kind](AppContext &c) {
+                    return std::make_unique<CountingScreen>(c, name, kind, &m_instances);
+                });
         }
     }
     void cleanup() { m_context.reset(); }

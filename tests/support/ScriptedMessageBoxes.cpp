@@ -5,7 +5,8 @@ QMessageBox::StandardButton ScriptedMessageBoxes::message(QWidget *, const QStri
                                                           QMessageBox::StandardButtons buttons,
                                                           Icon icon)
 {
-    shown.append({QStringLiteral("message"), title, text, buttons, icon, {}});
+    shown.append(
+        {QStringLiteral("message"), title, text, buttons, icon, {}, QMessageBox::NoButton});
     if (whileShown)
         whileShown();
     if (!messageAnswers.isEmpty())
@@ -18,11 +19,28 @@ QMessageBox::StandardButton ScriptedMessageBoxes::message(QWidget *, const QStri
     return QMessageBox::NoButton;
 }
 
+QMessageBox::StandardButton
+ScriptedMessageBoxes::question(QWidget *parent, const QString &title, const QString &text,
+                               QMessageBox::StandardButtons buttons,
+                               QMessageBox::StandardButton defaultButton, Icon icon)
+{
+    const QMessageBox::StandardButton answer = message(parent, title, text, buttons, icon);
+    shown.last().kind = QStringLiteral("question");
+    shown.last().defaultButton = defaultButton;
+    return answer;
+}
+
 std::optional<QString> ScriptedMessageBoxes::input(QWidget *, const QString &prompt,
                                                    const QString &title,
                                                    const QString &defaultText)
 {
-    shown.append({QStringLiteral("input"), title, prompt, {}, Icon::None, defaultText});
+    shown.append({QStringLiteral("input"),
+                  title,
+                  prompt,
+                  {},
+                  Icon::None,
+                  defaultText,
+                  QMessageBox::NoButton});
     if (!inputAnswers.isEmpty())
         return inputAnswers.dequeue();
     return defaultText;
@@ -31,6 +49,12 @@ std::optional<QString> ScriptedMessageBoxes::input(QWidget *, const QString &pro
 QString ScriptedMessageBoxes::saveFileName(QWidget *, const QString &caption,
                                            const QString &defaultPath, const QString &)
 {
-    shown.append({QStringLiteral("save"), caption, defaultPath, {}, Icon::None, defaultPath});
+    shown.append({QStringLiteral("save"),
+                  caption,
+                  defaultPath,
+                  {},
+                  Icon::None,
+                  defaultPath,
+                  QMessageBox::NoButton});
     return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
 }

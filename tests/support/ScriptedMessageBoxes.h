@@ -14,12 +14,13 @@ class ScriptedMessageBoxes : public MessageBoxes
 public:
     struct Shown
     {
-        QString kind; // "message", "input" or "save"
+        QString kind; // "message", "question", "input" or "save"
         QString title;
         QString text;
         QMessageBox::StandardButtons buttons;
         Icon icon = Icon::None;
         QString defaultText;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // question() only
     };
 
     // Queued answers; when a queue is empty a message answers with its first
@@ -34,6 +35,11 @@ public:
 
     QMessageBox::StandardButton message(QWidget *parent, const QString &title, const QString &text,
                                         QMessageBox::StandardButtons buttons, Icon icon) override;
+    // Recorded with its default button; answered like message().
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton,
+                                         Icon icon) override;
     std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &defaultPath,

@@ -222,16 +222,19 @@ void BankCheckTest::brokenBank_data()
     row("key Yes stored as 2", QStringLiteral("UPDATE exam11 SET correctanswer2 = 2 WHERE ID = 1101"),
         Rule::YesValue, QStringLiteral("exam11"));
     // Blank texts are reported (a warning): identical in both tables, so only that shows.
-    row("all texts empty",
-        QStringLiteral("UPDATE exam1 SET question = '', answer1 = '', answer2 = NULL,"
-                       " answer3 = ' ', answer4 = '';"
-                       "UPDATE exam11 SET question = '', answer1 = '', answer2 = NULL,"
-                       " answer3 = ' ', answer4 = '';"),
+    row("question texts empty",
+        QStringLiteral("UPDATE exam1 SET question = ' ';UPDATE exam11 SET question = ' ';"),
         Rule::EmptyText, QStringLiteral("exam1"), 1001);
+    row("all answers empty",
+        QStringLiteral("UPDATE exam1 SET answer1 = '', answer2 = NULL, answer3 = ' ', answer4 = ''"
+                       " WHERE ID = 1001;"
+                       "UPDATE exam11 SET answer1 = '', answer2 = NULL, answer3 = ' ', answer4 = ''"
+                       " WHERE ID = 1001;"),
+        Rule::KeyMarks, QStringLiteral("exam11"), 1001);
     row("answer missing before a filled one",
         QStringLiteral("UPDATE exam2 SET answer2 = '' WHERE ID = 2002;"
                        "UPDATE exam22 SET answer2 = '' WHERE ID = 2002;"),
-        Rule::EmptyText, QStringLiteral("exam2"), 2002);
+        Rule::KeyMarks, QStringLiteral("exam22"), 2002);
 }
 
 void BankCheckTest::brokenBank()
@@ -410,9 +413,6 @@ void BankCheckTest::commandLine_data()
     QTest::newRow("mark on an empty answer")
         << QStringLiteral("UPDATE exam11 SET answer4 = NULL, correctanswer4 = 1 WHERE ID = 1102") << demo
         << 1 << "error: exam11 ID 1102: answer 4 is empty but marked correct";
-    QTest::newRow("empty answer before a used one")
-        << QStringLiteral("UPDATE exam11 SET answer2 = '' WHERE ID = 1001") << demo << 1
-        << "with an empty one between them";
     QTest::newRow("two answers pass")
         << QStringLiteral("UPDATE exam1 SET answer3 = NULL, answer4 = NULL WHERE ID = 1001;"
                           "UPDATE exam11 SET answer3 = NULL, answer4 = NULL, correctanswer3 = 0,"

@@ -239,32 +239,47 @@ QuestionImporter::Outcome QuestionImporter::run(const Options &options)
     QStringList newFiles;
     for (int i = 0; i < inputs.size(); ++i) {
         const Input &input = inputs.at(i);
-        if (input.read.questions.isEmpty())
-            continue;
-        QList<SourceYaml::SourceQuestion> questions;
-        for (int k = 0; k < input.read.questions.size(); ++k) {
-            const InterchangeQuestion &q = input.read.questions.at(k);
-            SourceYaml::SourceQuestion source{idOf.at(i).at(k), categoryOf.at(i).at(k), &q, QString()};
-            if (!q.exhibitName.isEmpty()) {
-                const QString wanted =
-                    SafeFileName::sanitise(q.exhibitName, QStringLiteral("exhibit-%1").arg(source.id));
-                source.exhibit = SafeFileName::unique(wanted, [&](const QString &name) {
-                    const QString path = QDir(target.exhibitDir).filePath(name);
-                    return QFileInfo::exists(path) || pending.contains(path);
-                });
-                pending.add(QDir(target.exhibitDir).filePath(source.exhibit), q.exhibitData);
-            }
-            questions << source;
+        // One file per category of the input, as the shipped banks keep them.
+        QList<int> order;
+        for (int category : categoryOf.at(i)) {
+            if (!order.contains(category))
+                order << category;
         }
         const QString stem = SafeFileName::sanitise(QFileInfo(input.file).completeBaseName(),
                                                     QStringLiteral("imported"));
-        const QString file = SafeFileName::unique(
-            examFolder + u'/' + stem + QStringLiteral(".yaml"), [&](const QString &name) {
-                return target.files.contains(name) || QFileInfo::exists(dir.filePath(name)) ||
-                       pending.contains(dir.filePath(name));
-            });
-        pending.add(dir.filePath(file), SourceYaml::questionFile(questions));
-        newFiles << file;
+        for (int category : std::as_const(order)) {
+            QList<SourceYaml::SourceQuestion> questions;
+            for (int k = 0; k < input.read.questions.size(); ++k) {
+                if (categoryOf.at(i).at(k) != category)
+                    continue;
+                const InterchangeQuestion &q = input.read.questions.at(k);
+                SourceYaml::SourceQuestion source{idOf.at(i).at(k), category, &q, QString()};
+                if (!q.exhibitName.isEmpty()) {
+                    const QString wanted = SafeFileName::sanitise(
+                        q.exhibitName, QStringLiteral("exhibit-%1").arg(source.id));
+                    source.exhibit = SafeFileName::unique(wanted, [&](const QString &name) {
+                        const QString path = QDir(target.exhibitDir).filePath(name);
+                        return QFileInfo::exists(path) || pending.contains(path);
+                    });
+                    pending.add(QDir(target.exhibitDir).filePath(source.exhibit), q.exhibitData);
+                }
+                questions << source;
+            }
+            const QString name =
+                order.size() == 1
+                    ? stem
+                    : stem + u'-' +
+                          SafeFileName::sanitise(categories.at(category),
+                                                 QStringLiteral("category%1").arg(category));
+            const QString file = SafeFileName::unique(
+                examFolder + u'/' + name + QStringLiteral(".yaml"), [&](const QString &candidate) {
+                    return target.files.contains(candidate) ||
+                           QFileInfo::exists(dir.filePath(candidate)) ||
+                           pending.contains(dir.filePath(candidate));
+                });
+            pending.add(dir.filePath(file), SourceYaml::questionFile(questions));
+            newFiles << file;
+        }
     }
     QStringList inputNames;
     for (const QString &input : options.inputs)

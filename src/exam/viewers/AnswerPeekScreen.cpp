@@ -7,8 +7,8 @@
 #include "exam/viewers/KeyMarkBox.h"
 #include "shell/AppContext.h"
 #include "shell/Controls.h"
-#include "shell/MainWindow.h"
 #include "shell/LabelFit.h"
+#include "shell/MainWindow.h"
 #include "shell/Twips.h"
 
 #include <QLabel>
@@ -165,8 +165,8 @@ void AnswerPeekScreen::returnToExam()
 {
     ScreenManager &screens = context().screens();
     // Back to the exam in progress; never a new one. Without it the main window stands in.
-    const QString back = screens.isLoaded(ExamScreen::screenName) ? ExamScreen::screenName
-                                                                  : MainWindow::screenName;
+    const QString back =
+        screens.isLoaded(ExamScreen::screenName) ? ExamScreen::screenName : MainWindow::screenName;
     if (context().edition().isDemo) {
         // The demo keeps the instance, so its clock goes on at the next peek.
         screens.show(back);
@@ -182,6 +182,13 @@ void AnswerPeekScreen::returnToExam()
 void AnswerPeekScreen::closedByFrame()
 {
     returnToExam();
+}
+
+void AnswerPeekScreen::zoomed()
+{
+    // Every tick sets the clock's font again; it must be the one for the new size.
+    if (m_clockLabel)
+        m_clockFont = m_clockLabel->font();
 }
 
 void AnswerPeekScreen::unloaded()

@@ -39,6 +39,7 @@ protected:
     void openRecordViews() override;
     void closedByFrame() override;
     void unloaded() override;
+    void zoomed() override;
 
 private:
     CountUpClock m_clock; // lives as long as the instance

@@ -104,6 +104,13 @@ void ExhibitViewerScreen::readExhibit()
     m_picture->showImage(image);
 }
 
+void ExhibitViewerScreen::zoomed()
+{
+    // The picture is read for its box's size: read it again for the new box.
+    if (m_picture)
+        load();
+}
+
 void ExhibitViewerScreen::returnToCaller()
 {
     m_returnedTo = 0;

@@ -24,6 +24,7 @@ protected:
     QWidget *createWindow() override;
     void closedByFrame() override;
     void unloaded() override;
+    void zoomed() override;
 
 private:
     // The picture named by ExhibitPath, read afresh.
