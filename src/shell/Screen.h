@@ -49,12 +49,6 @@ protected:
         return QObject::connect(sender, signal, target,
                                 GuardedSlot::wrap(failures(), target, std::move(slot)));
     }
-    template <class Sender, class Signal, class Receiver, class Slot>
-    QMetaObject::Connection connect(const QPointer<Sender> &sender, Signal signal,
-                                    Receiver *receiver, Slot slot)
-    {
-        return connect(sender.data(), signal, receiver, std::move(slot));
-    }
     // The same for a sender held by QPointer.
     template <class Sender, class Signal, class Receiver, class Slot>
     QMetaObject::Connection connect(const QPointer<Sender> &sender, Signal signal,
