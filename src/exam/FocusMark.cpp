@@ -1,5 +1,7 @@
 #include "exam/FocusMark.h"
 
+#include "shell/zoom/ZoomLayout.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -18,6 +20,8 @@ FocusMark::FocusMark(QWidget *window) : QWidget(window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    // It follows the focused control, which the zoom places.
+    ZoomLayout::markPlacesItself(this);
     hide();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { follow(now); });

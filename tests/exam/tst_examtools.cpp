@@ -2,6 +2,7 @@
 #include "bank/SqliteDatabase.h"
 #include "exam/ExamScreen.h"
 #include "exam/FocusMark.h"
+#include "shell/zoom/Zoom.h"
 #include "exam/ItemReviewScreen.h"
 #include "shell/AppContext.h"
 
@@ -204,6 +205,23 @@ private Q_SLOTS:
             QVERIFY(mark->geometry().contains(QApplication::focusWidget()->geometry()));
         }
         QCOMPARE(reached, expected);
+    }
+
+    // The frame follows its control when the zoom places the screen again.
+    void focusFrameFollowsItsControlThroughAZoom()
+    {
+        open();
+        QWidget *window = activeExamWindow();
+        auto *mark = window->findChild<FocusMark *>();
+        QVERIFY(mark);
+        textBox(0)->setFocus();
+        QTRY_COMPARE(mark->target(), static_cast<QWidget *>(textBox(0)));
+        m_context->zoom().setFactor(1.5);
+        QVERIFY(mark->geometry().contains(textBox(0)->geometry()));
+        QVERIFY(textBox(0)->geometry().adjusted(-4, -4, 4, 4).contains(mark->geometry()));
+        m_context->zoom().setFactor(1.0);
+        QVERIFY(mark->geometry().contains(textBox(0)->geometry()));
+        QVERIFY(textBox(0)->geometry().adjusted(-4, -4, 4, 4).contains(mark->geometry()));
     }
 
     // What a screen reader reads: every control that takes the focus has a name and a

@@ -16,6 +16,7 @@ const char *const sizeProperty = "tarnwickDesignSize";
 const char *const minimumProperty = "tarnwickDesignMinimum";
 const char *const maximumProperty = "tarnwickDesignMaximum";
 const char *const spacingProperty = "tarnwickDesignSpacing";
+const char *const placesItselfProperty = "tarnwickPlacesItself";
 const char *const marginsProperty = "tarnwickDesignMargins";
 
 int scaled(double value, double factor)
@@ -41,7 +42,8 @@ T designValue(QObject *object, const char *property, double built, Current curre
 bool placedByProgram(const QWidget *widget, const QWidget *window)
 {
     const QWidget *parent = widget->parentWidget();
-    if (!parent || widget->isWindow() || parent->layout())
+    if (!parent || widget->isWindow() || parent->layout() ||
+        widget->property(placesItselfProperty).toBool())
         return false;
     if (parent == window)
         return true;
@@ -130,6 +132,11 @@ void markBuilt(QWidget *window, double factor)
     window->setProperty(builtProperty, factor);
 }
 
+void markPlacesItself(QWidget *overlay)
+{
+    overlay->setProperty(placesItselfProperty, true);
+}
+
 double builtAt(const QWidget *window)
 {
     const QVariant built = window->property(builtProperty);
@@ -175,7 +182,8 @@ QSizeF designExtent(QWidget *window)
     QSizeF extent;
     for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         // A control kept hidden (a note with nothing to say) takes no room.
-        if (control->isWindow() || control->isHidden())
+        if (control->isWindow() || control->isHidden() ||
+            control->property(placesItselfProperty).toBool())
             continue;
         const QRect now = control->geometry();
         extent = extent.expandedTo(QSizeF(now.x() + now.width(), now.y() + now.height()) / built);

@@ -10,6 +10,10 @@ class QWidget;
 // first time. Controls that a layout or a compound control arranges are left to it.
 namespace ZoomLayout {
 
+// Marks an overlay that places itself over another control (a focus frame): the zoom
+// neither moves it nor counts it in the layout's extent.
+void markPlacesItself(QWidget *overlay);
+
 // The factor a window's controls were made at (Twips::applyWindowKind notes it).
 void markBuilt(QWidget *window, double factor);
 double builtAt(const QWidget *window);
