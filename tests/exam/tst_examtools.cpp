@@ -2,9 +2,9 @@
 #include "bank/SqliteDatabase.h"
 #include "exam/ExamScreen.h"
 #include "exam/FocusMark.h"
-#include "shell/zoom/Zoom.h"
 #include "exam/ItemReviewScreen.h"
 #include "shell/AppContext.h"
+#include "shell/zoom/Zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
