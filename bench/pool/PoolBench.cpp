@@ -5,6 +5,7 @@
 #include "bank/draw/DrawQuestions.h"
 #include "review/ExamReviewBrowser.h"
 #include "review/ReviewScreens.h"
+#include "scoring/ScoreExam.h"
 #include "bank/RecordView.h"
 #include "shell/AppContext.h"
 #include "shell/ShellScreens.h"
@@ -106,6 +107,35 @@ void BM_OpenReviewBrowser10000(benchmark::State &state)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_OpenReviewBrowser10000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// End Exam's scoring over a 10,000-question pool of which 95 were drawn: the wrong answers,
+// the score and every section counted over the drawn questions, cat_scores refilled.
+void BM_ScoreOver10000Pool(benchmark::State &state)
+{
+    BenchFolder folder;
+    const EditionSettings edition = EditionSettings::full();
+    makePool(edition.bankFile);
+    ClockSeededRandom random;
+    if (DrawQuestions(edition.bankFile, 1, drawCount, random).outcome !=
+        QuestionDraw::Outcome::Drawn) {
+        state.SkipWithError("the draw refused");
+        return;
+    }
+    SilentBoxes boxes;
+    AppContext context(edition, boxes);
+    context.state().currentExam = 1;
+    context.state().candidateName = QStringLiteral("Bench Candidate");
+    int score = -1;
+    for (auto _ : state) {
+        const ScoreResult result = ScoreExam::run(context);
+        score = result.score;
+    }
+    // Every mark is left unanswered and every key marks answer 1: all 95 drawn are wrong.
+    if (score != 0)
+        state.SkipWithError("the pool was not scored over the drawn questions");
+    state.SetLabel("ScoreExam over 95 drawn of 10,000");
+}
+BENCHMARK(BM_ScoreOver10000Pool)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
