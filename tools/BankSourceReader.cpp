@@ -117,9 +117,14 @@ void BankSourceReader::preload(const YAML::Node &exams)
 {
     QStringList files;
     for (auto exam = exams.begin(); exam != exams.end(); ++exam) {
-        if (!exam->second.IsMap() || !exam->second["files"].IsSequence())
+        if (!exam->second.IsMap())
             continue;
-        for (const YAML::Node &item : exam->second["files"]) {
+        // A missing key gives an invalid node, whose type cannot be asked: the exam's own
+        // reading reports it.
+        const YAML::Node list = exam->second["files"];
+        if (!list.IsDefined() || !list.IsSequence())
+            continue;
+        for (const YAML::Node &item : list) {
             const QString path = item.IsScalar() ? sourcePath(scalarOf(item).trimmed()) : QString();
             if (!path.isEmpty() && !files.contains(path) && QFileInfo(path).isFile())
                 files << path;

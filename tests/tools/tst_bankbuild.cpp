@@ -277,6 +277,10 @@ void BankBuildTest::sourceErrorLeavesBankUntouched_data()
         << bankYaml << "exam2/questions.yaml"
         << "exam2/missing.yaml" << bankYaml << "exam2/missing.yaml"
         << "not found";
+    QTest::newRow("exam without its files key")
+        << bankYaml << "    files: [exam2/questions.yaml]"
+        << "    fils: [exam2/questions.yaml]" << bankYaml << "fils:"
+        << "unknown key 'fils'";
     QTest::newRow("category without question in an exam") << e2 << "category: 1"
                                                           << "category: 0" << bankYaml << "  2:"
                                                           << "exam 2 has no question in category 1";
